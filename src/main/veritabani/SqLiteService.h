@@ -1,0 +1,131 @@
+#pragma once
+
+#include "vuk/LevelObj.h"
+#include "vuk/UserObj.h"
+#include "vuk/ViewData.h"
+#include "vuk/WordObj.h"
+#include "vuk/contentObje.h"
+#include "vuk/langObje.h"
+#include "vuk/vukObject.h"
+
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+// A failed database operation: engine errors, a missing connection, a required
+// row that is not there. Thrown to the caller.
+class DbError : public std::runtime_error
+{
+public:
+    explicit DbError(const QString& what) : std::runtime_error(what.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// The key and score text of a level's words.
+struct WordsScore
+{
+    QString wordlevel;
+    QString statics; // one digit per word in wordID order; empty without rows
+};
+
+// The only code that touches "verazodoza.va". Each instance has its own named
+// connection to the file in the storage folder; every operation is synchronous
+// and every value is bound. Records returned as QObject pointers belong to the
+// given parent (or to the caller when none is given).
+class SqLiteService : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its screen")
+
+public:
+    explicit SqLiteService(QObject* parent = nullptr);
+    ~SqLiteService() override;
+
+    const QString dbName = QStringLiteral("verazodoza.va");
+    bool isOpen() const;
+    QString connectionName() const { return m_connection; }
+
+    // Reports a learner's coins and points to the web service after updateUser;
+    // the application installs the web client's report here.
+    static void setBalanceReporter(std::function<void(const UserObj&)> reporter);
+
+    // Start-up and schema
+    langObje* getLangByID(int id, QObject* parent = nullptr);           // required
+    langObje* getActiveLang(QObject* parent = nullptr);                 // or nullptr
+    std::optional<UserObj> activeMemberExists();
+    LevelObj* getActiveLevel(int learningLangId, QObject* parent = nullptr); // or nullptr
+    void createTables();  // errors dropped
+    void modifyTable();   // errors dropped
+
+    // Learners and languages
+    qint64 createUser(const UserObj& user); // an existing id is updated in place
+    int updateUser(const UserObj& user);
+    int updateActiveUser(int userId);
+    int deactiveAlluser();
+    UserObj getUserByID(int userId); // required
+    void bakiyeGuncelle(const UserObj& user);
+    QList<langObje*> getLangs(QObject* parent = nullptr);
+    QList<langObje*> getUnRegisteredLangs(QObject* parent = nullptr);
+    QList<langObje*> getRegisteredLangs(QObject* parent = nullptr);
+    void updateLangs(const langObje& lang);
+    void changeActiveLanguage(int langId);
+
+    // Levels and progress
+    void levelExecute(const UserObj& user, const langObje& lang); // deferred; onComplate or error
+    int senkronizeLevels(int customer_id, int is_open, int is_complate, int is_learned, int is_active,
+                         int lastpart, int levelpoint, int level_id, int lang_id, const QString& wordstatics,
+                         int video, int oku, int kesfet, int dinle, int yaz, int konus);
+    void updatelevels(const LevelObj& level);
+    LevelObj* getLevel(const LevelObj& level, QObject* parent = nullptr); // or nullptr
+    QList<LevelObj*> getLevels(int userId, int learningLangId, QObject* parent = nullptr);
+    QList<LevelObj*> getLevelsResult(const UserObj& user, const langObje& lang, QObject* parent = nullptr);
+    LevelObj* getLevelbyId(int userId, int learningLangId, int levelId, QObject* parent = nullptr);
+    LevelObj* getlastOpenedLevel(const LevelObj& level, QObject* parent = nullptr); // required
+    int updateActiveLevel(const LevelObj& level);
+    qint64 updateActiveGame(const LevelObj& level, const QString& code);
+    int updatelastpart(const LevelObj& level, int part);
+    int makeLevelComplated(const LevelObj& level);
+    qint64 addNextLevel(const LevelObj& level);
+    int closeAll(const UserObj& user, int learningLangId);
+    int openLevels(const UserObj& user, int levelId, int learningLangId);
+
+    // Words
+    void insertVukObject(const QList<vukObject>& words); // all or none
+    QList<vukObject> getWordsResult(const ViewData& data);
+    WordsScore getWords(const ViewData& data);
+    void updatewords(const WordObj& word);
+    int senkronizeWords(const QString& wordlevel, int wordID, int score, int userId);
+    int removeDBVariables(const LevelObj& level);
+
+    // Contents
+    contentObje* getVideo(const LevelObj& level, int mainLangId, QObject* parent = nullptr);
+    contentObje* getContentByContentId(int contentId, QObject* parent = nullptr);
+    contentObje* getContentByPart(const LevelObj& level, int part, int mainLangId, QObject* parent = nullptr);
+    void addContent(const contentObje& content);
+    void updateContents(const contentObje& content);
+
+signals:
+    // The deferred level rows of levelExecute are stored.
+    void onComplate();
+    // The deferred level-row insert failed; nothing was stored.
+    void error(const QString& message);
+
+private:
+    QSqlQuery prepare(const QString& sql);
+    void exec(QSqlQuery& q);
+    QString wordKey(const ViewData& data);
+
+    QString m_connection;
+    QTimer* m_levelTimer = nullptr;
+    QList<std::pair<int, int>> m_pendingRows; // (userid, learninglangid) per pending insert
+    int m_pendingCount = 0;
+};

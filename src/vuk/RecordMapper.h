@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMetaProperty>
+#include <QObject>
+#include <QSqlRecord>
+#include <QVariant>
+
+// Fills a record from a query row by matching column names to field names.
+// A NULL column leaves its field unset; a column without a field is ignored.
+namespace RecordMapper {
+
+QVariant convertTo(const QVariant& value, QMetaType type);
+
+template <class Gadget>
+void fill(Gadget& record, const QSqlRecord& row)
+{
+    const QMetaObject& mo = Gadget::staticMetaObject;
+    for (int i = 0; i < row.count(); ++i) {
+        if (row.isNull(i))
+            continue;
+        const int index = mo.indexOfProperty(row.fieldName(i).toUtf8().constData());
+        if (index < 0)
+            continue;
+        const QMetaProperty p = mo.property(index);
+        p.writeOnGadget(&record, convertTo(row.value(i), p.metaType()));
+    }
+}
+
+void fill(QObject* record, const QSqlRecord& row);
+
+template <class Gadget>
+Gadget make(const QSqlRecord& row)
+{
+    Gadget g;
+    fill(g, row);
+    return g;
+}
+
+} // namespace RecordMapper

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDir>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+// Imports the app's QML module and runs a Qt Test class headless.
+#define DORV_TEST_MAIN(TestClass)                                                                  \
+    Q_IMPORT_QML_PLUGIN(DorvPlugin)                                                                \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        TestSupport::prepareEnvironment();                                                         \
+        QGuiApplication app(argc, argv);                                                           \
+        TestSupport::prepareApplication();                                                         \
+        TestClass tc;                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
+
+namespace TestSupport {
+
+void prepareEnvironment();
+void prepareApplication();
+
+// The built application folder (shipped database, assets).
+QString appFolder();
+
+// A temporary storage folder, installed as the app's storage folder for its life.
+class TestStorage
+{
+public:
+    TestStorage();
+    ~TestStorage();
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& relative) const { return QDir(m_dir.path()).filePath(relative); }
+    // A fresh copy of the shipped database as "verazodoza.va", writable.
+    QString installDatabase();
+    // The "videvirazo" tree the start view makes.
+    void makeContentTree();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Records every warning while alive; QML warnings (those naming a .qml file or
+// coming from the QML engine) fail the test through check().
+class QmlWarningGuard
+{
+public:
+    QmlWarningGuard();
+    ~QmlWarningGuard();
+    QStringList qmlWarnings() const;
+    QStringList allWarnings() const;
+    // QVERIFY-friendly: true when no QML warning was seen.
+    bool clean() const { return qmlWarnings().isEmpty(); }
+};
+
+// Fails the current test with the QML warnings, if any.
+#define DORV_VERIFY_NO_QML_WARNINGS(guard)                                                         \
+    QVERIFY2((guard).clean(), qPrintable((guard).qmlWarnings().join(QLatin1Char('\n'))))
+
+// Finds an object by objectName below root (items, their children and QML resources).
+QObject* findByName(QObject* root, const QString& name);
+QQuickItem* findItem(QObject* root, const QString& name);
+
+// Clicks the centre of an item in its window.
+void click(QQuickItem* item);
+
+// Saves a screenshot to the build's screenshots folder; returns its path.
+QString screenshot(QQuickWindow* window, const QString& name);
+
+} // namespace TestSupport

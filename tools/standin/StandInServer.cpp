@@ -1,0 +1,3 @@
+#include "StandInServer.h"
+
+StandInServer::StandInServer(QObject* parent) : QObject(parent) {}
