@@ -1,0 +1,129 @@
+#include "MembershipLinks.h"
+
+#include <QMetaObject>
+#include <QTimer>
+
+// Links to parts of the app that other modules own. Where one of them is not
+// in the tree yet the link says so once and reports a failure, so the pages'
+// failure paths run instead of hanging.
+namespace MembershipLinks {
+
+namespace {
+void missing(const char* what) { qWarning("membership: %s is not available", what); }
+void later(QObject* ctx, Done f)
+{
+    if (f)
+        QTimer::singleShot(0, ctx, std::move(f));
+}
+}
+
+UserObj user(QQuickItem* mainPage)
+{
+    if (!mainPage)
+        return {};
+    return mainPage->property("user").value<UserObj>();
+}
+
+void setUser(QQuickItem* mainPage, const UserObj& user)
+{
+    if (mainPage)
+        mainPage->setProperty("user", QVariant::fromValue(user));
+}
+
+void goTo(QQuickItem* mainPage, const QString& pageName)
+{
+    if (!mainPage || !QMetaObject::invokeMethod(mainPage, "goTo", Q_ARG(QString, pageName)))
+        missing("the membership screen's goTo");
+}
+
+void goToNextPage(QQuickItem* mainPage)
+{
+    if (!mainPage || !QMetaObject::invokeMethod(mainPage, "goToNextPage"))
+        missing("the membership screen's goToNextPage");
+}
+
+void returnToStart(QQuickItem* mainPage)
+{
+    if (!mainPage || !QMetaObject::invokeMethod(mainPage, "returnToStart"))
+        missing("the navigator");
+}
+
+QString alerts(const QString& key) { return key; }
+QString buttons(const QString& key) { return key; }
+
+void showBilgi(QQuickItem*, const QString& message, Answer)
+{
+    qInfo("bilgi: %s", qPrintable(message));
+}
+
+void showEvetHayir(QQuickItem*, const QString& message, Answer)
+{
+    qInfo("evethayir: %s", qPrintable(message));
+}
+
+void showTamam(QQuickItem*, const QString& message) { qInfo("tamam: %s", qPrintable(message)); }
+
+QObject* showWait(QQuickItem*, const QString&) { return nullptr; }
+void removeWait(QPointer<QObject>& wait)
+{
+    delete wait.data();
+    wait.clear();
+}
+
+void openChooser(QQuickItem*, const QList<langObje*>&, std::function<void(bool, langObje*)>)
+{
+    missing("dilsec");
+}
+
+void giris2(QObject* ctx, const QString&, const QString&, Body, Done fail)
+{
+    missing("Login");
+    later(ctx, std::move(fail));
+}
+
+void registerUser(QObject* ctx, const QString&, const QString&, int, int, Body, Done fail)
+{
+    missing("Login");
+    later(ctx, std::move(fail));
+}
+
+void forget(QObject* ctx, const QString&, Body, Done fail)
+{
+    missing("Login");
+    later(ctx, std::move(fail));
+}
+
+void checkSocial(QObject* ctx, const UserObj&, Body, Done fail)
+{
+    missing("Login");
+    later(ctx, std::move(fail));
+}
+
+void checkReachable(QObject* ctx, std::function<void(bool)> result)
+{
+    missing("baglantikontrol");
+    later(ctx, [result] { result(false); });
+}
+
+QObject* makeFacebook(QObject*) { return nullptr; }
+
+void facebookLogin(QObject* facebook, std::function<void(const UserObj&)>, Done fail)
+{
+    missing("FacebookHelper");
+    later(facebook, std::move(fail));
+}
+
+void googleSignIn(QObject* ctx, std::function<void(const UserObj&)>, Done fail)
+{
+    missing("googleHelper");
+    later(ctx, std::move(fail));
+}
+
+void logAppEvent(QObject*, const QString& name, const QVariant&, const QVariantMap&)
+{
+    qInfo("app event: %s", qPrintable(name));
+}
+
+void playClick(QObject* ctx, Done ended) { later(ctx, std::move(ended)); }
+
+} // namespace MembershipLinks
