@@ -6,7 +6,7 @@
 class CreateUserForm : public MembershipPage
 {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(CreateUserFormPage)
     Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
 
 public:

@@ -1,5 +1,7 @@
 #include "MembershipLinks.h"
 
+#include "views/uyelik.h"
+
 #include <QMetaObject>
 #include <QTimer>
 
@@ -17,35 +19,42 @@ void later(QObject* ctx, Done f)
 }
 }
 
+uyelik* screen(QQuickItem* mainPage)
+{
+    auto* s = qobject_cast<uyelik*>(mainPage);
+    if (!s)
+        missing("the membership screen");
+    return s;
+}
+
 UserObj user(QQuickItem* mainPage)
 {
-    if (!mainPage)
-        return {};
-    return mainPage->property("user").value<UserObj>();
+    uyelik* s = screen(mainPage);
+    return s ? s->user() : UserObj{};
 }
 
 void setUser(QQuickItem* mainPage, const UserObj& user)
 {
-    if (mainPage)
-        mainPage->setProperty("user", QVariant::fromValue(user));
+    if (uyelik* s = screen(mainPage))
+        s->setUser(user);
 }
 
 void goTo(QQuickItem* mainPage, const QString& pageName)
 {
-    if (!mainPage || !QMetaObject::invokeMethod(mainPage, "goTo", Q_ARG(QString, pageName)))
-        missing("the membership screen's goTo");
+    if (uyelik* s = screen(mainPage))
+        s->goTo(pageName);
 }
 
 void goToNextPage(QQuickItem* mainPage)
 {
-    if (!mainPage || !QMetaObject::invokeMethod(mainPage, "goToNextPage"))
-        missing("the membership screen's goToNextPage");
+    if (uyelik* s = screen(mainPage))
+        s->goToNextPage();
 }
 
 void returnToStart(QQuickItem* mainPage)
 {
-    if (!mainPage || !QMetaObject::invokeMethod(mainPage, "returnToStart"))
-        missing("the navigator");
+    if (uyelik* s = screen(mainPage))
+        s->returnToStart();
 }
 
 QString alerts(const QString& key) { return key; }

@@ -6,7 +6,7 @@
 class SignInManuel : public MembershipPage
 {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(SignInManuelPage)
 
 public:
     explicit SignInManuel(QQuickItem* parent = nullptr);

@@ -4,10 +4,21 @@ import Dorv
 
 Forget {
     id: page
+    objectName: "forget"
     width: 405
     height: 720
 
+    Rectangle {
+        objectName: "card"
+        anchors.centerIn: parent
+        width: parent.width * 0.88
+        height: form.implicitHeight + 40
+        radius: 10
+        color: "#fafafa"
+    }
+
     Column {
+        id: form
         anchors.centerIn: parent
         width: parent.width * 0.8
         spacing: 14

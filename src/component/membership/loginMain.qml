@@ -4,6 +4,7 @@ import Dorv
 
 LoginMain {
     id: page
+    objectName: "loginMain"
     width: 283
     height: 360
 

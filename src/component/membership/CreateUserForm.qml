@@ -2,12 +2,23 @@ import QtQuick
 import QtQuick.Controls
 import Dorv
 
-CreateUserForm {
+CreateUserFormPage {
     id: page
+    objectName: "CreateUserForm"
     width: 405
     height: 720
 
+    Rectangle {
+        objectName: "card"
+        anchors.centerIn: parent
+        width: parent.width * 0.88
+        height: form.implicitHeight + 40
+        radius: 10
+        color: "#fafafa"
+    }
+
     Column {
+        id: form
         anchors.centerIn: parent
         width: parent.width * 0.8
         spacing: 14
