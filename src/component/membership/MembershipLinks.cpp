@@ -2,6 +2,13 @@
 
 #include "views/uyelik.h"
 
+#if __has_include("main/services/Login.h")
+#include "main/services/Login.h"
+#endif
+#if __has_include("main/sound/Sescal.h")
+#include "main/sound/Sescal.h"
+#endif
+
 #include <QMetaObject>
 #include <QTimer>
 
@@ -84,6 +91,48 @@ void openChooser(QQuickItem*, const QList<langObje*>&, std::function<void(bool, 
     missing("dilsec");
 }
 
+#if __has_include("main/services/Login.h")
+namespace {
+// One new client for one command; ok or fail runs once, never after ctx is gone.
+void send(QObject* ctx, const std::function<void(Login&)>& call, Body ok, Done fail)
+{
+    auto* login = new Login(ctx);
+    call(*login);
+    QObject::connect(login, &Login::success, ctx, [login, ok] {
+        const QByteArray body = login->getData().toUtf8();
+        login->deleteLater();
+        if (ok)
+            ok(body);
+    });
+    QObject::connect(login, &Login::error, ctx, [login, fail] {
+        login->deleteLater();
+        if (fail)
+            fail();
+    });
+}
+}
+
+void giris2(QObject* ctx, const QString& email, const QString& password, Body ok, Done fail)
+{
+    send(ctx, [&](Login& l) { l.giris2(email, password); }, std::move(ok), std::move(fail));
+}
+
+void registerUser(QObject* ctx, const QString& email, const QString& password, int dil, int mainlang, Body ok,
+                  Done fail)
+{
+    send(ctx, [&](Login& l) { l.register_(email, password, dil, mainlang); }, std::move(ok), std::move(fail));
+}
+
+void forget(QObject* ctx, const QString& email, Body ok, Done fail)
+{
+    send(ctx, [&](Login& l) { l.forget(email); }, std::move(ok), std::move(fail));
+}
+
+void checkSocial(QObject* ctx, const UserObj& user, Body ok, Done fail)
+{
+    send(ctx, [&](Login& l) { l.checkSocial(user); }, std::move(ok), std::move(fail));
+}
+#else
 void giris2(QObject* ctx, const QString&, const QString&, Body, Done fail)
 {
     missing("Login");
@@ -107,6 +156,8 @@ void checkSocial(QObject* ctx, const UserObj&, Body, Done fail)
     missing("Login");
     later(ctx, std::move(fail));
 }
+
+#endif
 
 void checkReachable(QObject* ctx, std::function<void(bool)> result)
 {
@@ -133,6 +184,18 @@ void logAppEvent(QObject*, const QString& name, const QVariant&, const QVariantM
     qInfo("app event: %s", qPrintable(name));
 }
 
+#if __has_include("main/sound/Sescal.h")
+void playClick(QObject* ctx, Done ended)
+{
+    auto* sound = new Sescal(QStringLiteral("sesler/click.mp3"), ctx);
+    if (!ended)
+        return;
+    // Sescal reports once, either way, and then goes.
+    QObject::connect(sound, &Sescal::tamamlandi, ctx, ended);
+    QObject::connect(sound, &Sescal::error, ctx, [ended](const QString&) { ended(); });
+}
+#else
 void playClick(QObject* ctx, Done ended) { later(ctx, std::move(ended)); }
+#endif
 
 } // namespace MembershipLinks
