@@ -7,6 +7,7 @@
 #endif
 #if __has_include("main/sound/Sescal.h")
 #include "main/sound/Sescal.h"
+#include "platform/SoundDevices.h"
 #endif
 
 #include <QMetaObject>
