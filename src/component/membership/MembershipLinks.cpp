@@ -1,5 +1,6 @@
 #include "MembershipLinks.h"
 
+#include "Alerts/dilsec.h"
 #include "views/uyelik.h"
 
 #if __has_include("vuk/FacebookHelper.h") && __has_include("vuk/googleHelper.h")
@@ -139,9 +140,10 @@ void removeWait(QPointer<QObject>& wait)
 
 #endif
 
-void openChooser(QQuickItem*, const QList<langObje*>&, std::function<void(bool, langObje*)>)
+void openChooser(QQuickItem* page, const QList<langObje*>& langs, std::function<bool(bool, langObje*)> onClose)
 {
-    missing("dilsec");
+    if (!dilsec::choose(page, langs, std::nullopt, std::move(onClose)))
+        missing("dilsec");
 }
 
 #if __has_include("main/services/Login.h")
