@@ -370,7 +370,7 @@ private slots:
     void createUserTakesDefaultsAndASecondCallUpdatesTheRow()
     {
         SqLiteService db;
-        db.createUser(learner(55));
+        QCOMPARE(db.createUser(learner(55)), 55);
         UserObj stored = db.getUserByID(55);
         QCOMPARE(stored.user, QStringLiteral("Ayşe"));
         QCOMPARE(stored.isactive, 0);
