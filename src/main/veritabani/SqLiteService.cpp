@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -363,6 +364,22 @@ private slots:
         std::unique_ptr<langObje> lang(reader.getActiveLang());
         QVERIFY(lang);
         QCOMPARE(lang->id(), 2);
+    }
+
+    void aReadLeavesNoLockBehind()
+    {
+        SqLiteService reader, writer;
+        QVERIFY(makeLevels(writer, learner(1), 2));
+        // Reads that take only the first of many rows must not keep the file locked.
+        std::unique_ptr<LevelObj> open(reader.getlastOpenedLevel(*levelKey(1, 2, 1)));
+        QCOMPARE(open->levelno(), 180);
+        std::unique_ptr<langObje> lang(reader.getLangByID(2));
+        const std::optional<UserObj> none = reader.activeMemberExists();
+        QVERIFY(!none);
+        QCOMPARE(writer.closeAll(learner(1), 2), 180);
+        writer.insertVukObject(fortyWords(1, QStringLiteral("tren1")));
+        QVERIFY(makeLevels(writer, learner(1), 3));
+        QVERIFY_THROWS_EXCEPTION(DbError, reader.getlastOpenedLevel(*levelKey(1, 2, 1)));
     }
 
     // -- learners -----------------------------------------------------------------
