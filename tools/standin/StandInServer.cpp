@@ -1,4 +1,5 @@
 #include "StandInServer.h"
+#include "StandInContent.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -90,6 +91,7 @@ void StandInServer::init(const QString& dataDir)
     createSchema();
     installUserApi();
     // Other modules register their routes here, one line each.
+    installContentRoutes(*this);
 }
 
 QSqlDatabase StandInServer::db() const { return QSqlDatabase::database(m_connection); }
