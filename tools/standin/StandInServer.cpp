@@ -1,5 +1,6 @@
 #include "StandInServer.h"
 #include "StandInContent.h"
+#include "StandInScripted.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -92,6 +93,7 @@ void StandInServer::init(const QString& dataDir)
     installUserApi();
     // Other modules register their routes here, one line each.
     installContentRoutes(*this);
+    installScriptedRoutes(*this);
 }
 
 QSqlDatabase StandInServer::db() const { return QSqlDatabase::database(m_connection); }
