@@ -1,4 +1,5 @@
 #include "StandInServer.h"
+#include "StandInContent.h"
 #include "StandInScripted.h"
 
 #include <QCryptographicHash>
@@ -91,6 +92,7 @@ void StandInServer::init(const QString& dataDir)
     createSchema();
     installUserApi();
     // Other modules register their routes here, one line each.
+    installContentRoutes(*this);
     installScriptedRoutes(*this);
 }
 
