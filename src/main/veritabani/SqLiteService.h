@@ -14,11 +14,14 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QTimer>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 // A failed database operation: engine errors, a missing connection, a required
 // row that is not there. Thrown to the caller.
@@ -80,7 +83,8 @@ public:
     void changeActiveLanguage(int langId);
 
     // Levels and progress
-    void levelExecute(const UserObj& user, const langObje& lang); // deferred; onComplate or error
+    // Deferred by 10 ms; then onComplate or error. Throws at once without a connection.
+    void levelExecute(const UserObj& user, const langObje& lang);
     int senkronizeLevels(int customer_id, int is_open, int is_complate, int is_learned, int is_active,
                          int lastpart, int levelpoint, int level_id, int lang_id, const QString& wordstatics,
                          int video, int oku, int kesfet, int dinle, int yaz, int konus);
@@ -120,12 +124,13 @@ signals:
     void error(const QString& message);
 
 private:
-    QSqlQuery prepare(const QString& sql);
-    void exec(QSqlQuery& q);
+    using Binds = std::initializer_list<std::pair<const char*, QVariant>>;
+
+    QSqlDatabase database() const; // throws without a connection
+    QSqlQuery run(const QString& sql, Binds binds = {});
     QString wordKey(const ViewData& data);
+    void insertLevelRows(int userId, int langId, int count);
 
     QString m_connection;
-    QTimer* m_levelTimer = nullptr;
-    QList<std::pair<int, int>> m_pendingRows; // (userid, learninglangid) per pending insert
-    int m_pendingCount = 0;
+    bool m_open = false;
 };
