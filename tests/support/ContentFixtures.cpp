@@ -71,11 +71,9 @@ QByteArray wordList(const QStringList& entries, bool trailingAt)
     return "yabanci=" + encoded.join('@') + (trailingAt ? "@" : "");
 }
 
-ContentServer::ContentServer()
+ContentServer::ContentServer() : m_content(contentRoutesOf(m_server))
 {
-    m_content.install(m_http);
-    const quint16 port = m_http.listen(QHostAddress::LocalHost, 0);
-    m_base = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+    m_server.listen();
 }
 
 } // namespace ContentFixtures

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StandInContent.h"
+#include "StandInServer.h"
 
 #include <QByteArray>
 #include <QHttpServer>
@@ -31,18 +32,18 @@ QMap<QString, QByteArray> snapshot(const QString& root);
 // A word list in the files' format: yabanci=<entries joined by "@", form-encoded>.
 QByteArray wordList(const QStringList& entries, bool trailingAt = false);
 
-// The stand-in content routes on a server of their own, on 127.0.0.1.
+// The stand-in server on 127.0.0.1 with its content routes at hand.
 class ContentServer
 {
 public:
     ContentServer();
-    StandInContent& content() { return m_content; }
-    QString baseUrl() const { return m_base; } // ends in "/"
+    StandInServer& server() { return m_server; }
+    StandInContent& content() { return *m_content; }
+    QString baseUrl() const { return m_server.baseUrl(); } // ends in "/"
 
 private:
-    QHttpServer m_http;
-    StandInContent m_content;
-    QString m_base;
+    StandInServer m_server;
+    StandInContent* m_content;
 };
 
 // Stands in for a progress bar or a label: keeps every value written.

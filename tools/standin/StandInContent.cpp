@@ -1,5 +1,7 @@
 #include "StandInContent.h"
 
+#include "StandInServer.h"
+
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
@@ -153,4 +155,16 @@ void StandInContent::serve(const QString& folder, const QString& relative, const
         return;
     }
     responder.write(body, mimeOf(path), Status::Ok);
+}
+
+StandInContent* installContentRoutes(StandInServer& server)
+{
+    auto* content = new StandInContent(&server);
+    content->install(server.http());
+    return content;
+}
+
+StandInContent* contentRoutesOf(StandInServer& server)
+{
+    return server.findChild<StandInContent*>();
 }

@@ -10,6 +10,7 @@
 
 class QHttpServer;
 class QHttpServerResponder;
+class StandInServer;
 
 // The content server of the stand-in: serves the content tree (zip files under
 // "mobile/sesler/", "mobile/resimler/", "mobile/textler/", "mobile/sts/") from a
@@ -64,3 +65,9 @@ private:
     QStringList m_requests;
     std::vector<std::shared_ptr<QHttpServerResponder>> m_stalled;
 };
+
+// Registers the content routes on the stand-in server; the content object
+// belongs to the server.
+StandInContent* installContentRoutes(StandInServer& server);
+// The content object of a server that has them.
+StandInContent* contentRoutesOf(StandInServer& server);
