@@ -1,17 +1,354 @@
 #include "uyelik.h"
 
-#include "ScreenSummary.h"
+#include "component/membership/OnboardingLinks.h"
+#include "main/veritabani/SqLiteService.h"
+#include "platform/AlertPresenter.h"
+#include "platform/Timers.h"
+
+#include <QEasingCurve>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace L = OnboardingLinks;
+
+namespace {
+
+const QString kWaitText = QStringLiteral("Gerekli Dil Dosyaları Yükleyiniyor Lütfen Bekleyiniz");
+constexpr qreal kOffscreen = 3000;
+
+bool turkishUi() { return QLocale().language() == QLocale::Turkish; }
+
+} // namespace
+
+uyelik::uyelik(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, false);
+    m_db = new SqLiteService(this);
+    connect(m_db, &SqLiteService::onComplate, this, &uyelik::onLevelRowsReady);
+    connect(m_db, &SqLiteService::error, this, [this](const QString& message) {
+        if (m_completion == LocalWritten)
+            stop(failureText(message));
+    });
+}
+
+uyelik::~uyelik() = default;
+
+QUrl uyelik::pageUrl(const QString& page)
+{
+    if (page.contains(QLatin1Char(':')) || page.contains(QLatin1Char('/')))
+        return QUrl(page);
+    return QUrl(QStringLiteral("qrc:/Dorv/component/membership/%1.qml").arg(page));
+}
+
+QUrl uyelik::levelListUrl() { return QUrl(QStringLiteral("qrc:/Dorv/views/konu_listesi.qml")); }
+
+QString uyelik::failureText(const QString& what)
+{
+    const QString head = turkishUi() ? QStringLiteral("Üyelik tamamlanamadı.")
+                                     : QStringLiteral("Membership could not be completed.");
+    return what.isEmpty() ? head : head + QLatin1Char('\n') + what;
+}
 
 void uyelik::setViewData(ViewData* data)
 {
-    if (data == m_data)
+    if (m_viewData == data)
         return;
-    if (m_data)
-        disconnect(m_data, nullptr, this, nullptr);
-    m_data = data;
-    if (m_data)
-        connect(m_data, &ViewData::changed, this, &uyelik::viewDataChanged);
+    m_viewData = data;
     emit viewDataChanged();
 }
 
-QString uyelik::summary() const { return ScreenSummary::describe(QStringLiteral("uyelik"), m_data); }
+void uyelik::setUser(const UserObj& user)
+{
+    m_user = user;
+    emit userChanged();
+}
+
+void uyelik::setLogo(QQuickItem* item)
+{
+    if (m_logo == item)
+        return;
+    m_logo = item;
+    emit logoChanged();
+}
+
+void uyelik::setInfoPanel(QQuickItem* item)
+{
+    if (m_infoPanel == item)
+        return;
+    m_infoPanel = item;
+    emit infoPanelChanged();
+}
+
+void uyelik::setWrapper(QQuickItem* item)
+{
+    if (m_wrapper == item)
+        return;
+    m_wrapper = item;
+    emit wrapperChanged();
+}
+
+void uyelik::componentComplete()
+{
+    QQuickItem::componentComplete();
+    m_user = UserObj{};
+    L::makeFacebook(this);
+    showFirstPage();
+}
+
+QQuickItem* uyelik::makePage(const QUrl& url)
+{
+    QQmlEngine* engine = qmlEngine(this);
+    if (!engine)
+        return nullptr;
+    QQmlComponent component(engine, url, QQmlComponent::PreferSynchronous);
+    if (!component.isReady()) {
+        qWarning().noquote() << "uyelik: page not loadable:" << component.errorString();
+        return nullptr;
+    }
+    QObject* obj = component.beginCreate(qmlContext(this));
+    auto* page = qobject_cast<QQuickItem*>(obj);
+    if (!page) {
+        delete obj;
+        return nullptr;
+    }
+    if (page->metaObject()->indexOfProperty("mainPage") >= 0)
+        page->setProperty("mainPage", QVariant::fromValue(static_cast<QQuickItem*>(this)));
+    page->setParentItem(m_wrapper ? m_wrapper.data() : this);
+    QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
+    page->setParent(this);
+    component.completeCreate();
+    return page;
+}
+
+void uyelik::showFirstPage()
+{
+    const QUrl url = pageUrl(QStringLiteral("loginMain"));
+    // The social page is a page of its own; without it the screen shows only its header.
+    if (!QFile::exists(QLatin1Char(':') + url.path()))
+        return;
+    QQuickItem* page = makePage(url);
+    if (!page)
+        return;
+    const qreal w = width(), h = height();
+    page->setSize(QSizeF(w * 0.7, h * 0.5));
+    page->setX((w - page->width()) / 2);
+    page->setY(h / 2 + h * 0.1 - page->height() / 2);
+    m_current = page;
+    emit currentPageChanged();
+}
+
+QQuickItem* uyelik::goTo(const QString& page)
+{
+    if (m_left)
+        return nullptr;
+    QQuickItem* item = makePage(pageUrl(page));
+    if (item)
+        goTo(item);
+    return item;
+}
+
+void uyelik::goTo(QQuickItem* page)
+{
+    if (!page || m_left)
+        return;
+    if (m_logo)
+        m_logo->setVisible(false);
+    if (page->parentItem() != (m_wrapper ? m_wrapper.data() : this))
+        page->setParentItem(m_wrapper ? m_wrapper.data() : this);
+    if (!page->parent())
+        page->setParent(this);
+    page->setSize(QSizeF(width(), height()));
+    page->setPosition(QPointF(-kOffscreen, 0));
+
+    // A slide still running ends now, so its outgoing page goes first.
+    if (m_slide) {
+        m_slide->setCurrentTime(m_slide->totalDuration());
+        m_slide->stop();
+    }
+
+    auto* group = new QParallelAnimationGroup(this);
+    const int ms = Timers::scaled(slideMs);
+    auto tween = [group, ms](QQuickItem* target, qreal to, QEasingCurve::Type curve) {
+        auto* a = new QPropertyAnimation(target, "x", group);
+        a->setDuration(ms);
+        a->setEndValue(to);
+        a->setEasingCurve(curve);
+        group->addAnimation(a);
+        return a;
+    };
+    if (m_infoPanel)
+        tween(m_infoPanel, -kOffscreen, QEasingCurve::OutBounce);
+    if (m_current)
+        tween(m_current, kOffscreen, QEasingCurve::InOutElastic);
+    QPropertyAnimation* incoming = tween(page, (width() - page->width()) / 2, QEasingCurve::InOutElastic);
+
+    m_previous = m_current;
+    m_current = page;
+    emit currentPageChanged();
+
+    QPointer<QQuickItem> previous = m_previous;
+    connect(incoming, &QAbstractAnimation::finished, this, [this, previous] {
+        if (previous && previous != m_current) {
+            previous->setVisible(false);
+            previous->setParentItem(nullptr);
+            previous->deleteLater();
+        }
+        if (m_infoPanel)
+            m_infoPanel->setVisible(false);
+    });
+    m_slide = group;
+    group->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void uyelik::setCompletion(Completion c)
+{
+    if (m_completion == c)
+        return;
+    m_completion = c;
+    emit completionChanged();
+}
+
+void uyelik::stop(const QString& why)
+{
+    L::removeAllPopup(this);
+    m_wait = nullptr;
+    setCompletion(Stopped);
+    L::showBilgi(this, why);
+}
+
+void uyelik::goToNextPage()
+{
+    if (m_left || !m_viewData)
+        return;
+    // One completion per visit; a page calling again while it runs changes nothing.
+    if (m_completion == LocalWritten || m_completion == LevelsRequested || m_completion == Finished)
+        return;
+    setCompletion(NotStarted);
+
+    m_viewData->setUser(m_user);
+    try {
+        langObje* lang = m_db->getLangByID(m_user.learninglang);
+        m_viewData->setLearnl(lang);
+        m_learnLang = lang;
+        m_db->changeActiveLanguage(lang->id());
+    } catch (const DbError& e) {
+        stop(failureText(e.message()));
+        return;
+    }
+
+    m_wait = L::showWait(this, kWaitText);
+
+    bool needsRows = false;
+    try {
+        if (m_db->deactiveAlluser() == 0 || m_db->updateActiveUser(m_user.id) == 0
+            || m_db->updateUser(m_user) == 0) {
+            stop(failureText(turkishUi() ? QStringLiteral("Öğrenci kaydı bulunamadı.")
+                                         : QStringLiteral("The learner's record was not found.")));
+            return;
+        }
+        // A learner signing in again keeps the rows of the first visit.
+        needsRows = m_db->getLevels(m_user.id, m_learnLang->id()).isEmpty();
+    } catch (const DbError& e) {
+        stop(failureText(e.message()));
+        return;
+    }
+
+    setCompletion(LocalWritten);
+    if (!needsRows) {
+        onLevelRowsReady();
+        return;
+    }
+    try {
+        m_db->levelExecute(m_user, *m_learnLang);
+    } catch (const DbError& e) {
+        stop(failureText(e.message()));
+    }
+}
+
+void uyelik::onLevelRowsReady()
+{
+    if (m_left || m_completion != LocalWritten)
+        return;
+    L::removeAllPopup(this);
+    m_wait = nullptr;
+    setCompletion(LevelsRequested);
+    m_levelRequest = L::getuserlevels(this, m_user.id, m_learnLang ? m_learnLang->id() : m_user.learninglang,
+                                    [this](bool ok, const QString& body) { onLevelReply(ok, body); });
+}
+
+void uyelik::onLevelReply(bool ok, const QString& body)
+{
+    if (m_left || m_completion != LevelsRequested)
+        return;
+    L::removeAllPopup(this);
+    if (ok) {
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8(), &err);
+        ok = err.error == QJsonParseError::NoError && doc.isObject();
+        if (ok)
+            applyLevels(doc.object());
+    }
+    pushLevelList();
+    // The list opens with the fresh rows; the learner hears why the progress is missing.
+    if (!ok)
+        AlertPresenter::instance()->showInfo(
+            turkishUi() ? QStringLiteral("Seviye ilerlemeniz sunucudan alınamadı.")
+                        : QStringLiteral("Your level progress could not be fetched from the server."));
+}
+
+void uyelik::applyLevels(const QJsonObject& reply)
+{
+    if (reply.value(QStringLiteral("status")).toBool() != true)
+        return;
+    const QJsonArray levels = reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("levels")).toArray();
+    for (const QJsonValue& v : levels) {
+        const QJsonObject e = v.toObject();
+        auto n = [&e](const char* key) { return e.value(QLatin1String(key)).toVariant().toInt(); };
+        try {
+            m_db->senkronizeLevels(n("customer_id"), n("is_open"), n("is_complate"), n("is_learned"),
+                                   n("is_active"), n("lastpart"), n("levelpoint"), n("level_id"), n("lang_id"),
+                                   e.value(QStringLiteral("wordstatics")).toVariant().toString(), n("video"),
+                                   n("oku"), n("kesfet"), n("dinle"), n("yaz"), n("konus"));
+        } catch (const DbError& err) {
+            qWarning().noquote() << "uyelik: level" << n("level_id") << "not synchronised:" << err.message();
+        }
+    }
+}
+
+void uyelik::pushLevelList()
+{
+    if (m_pushed || m_left)
+        return;
+    m_pushed = true;
+    setCompletion(Finished);
+    emit pushRequested(levelListUrl());
+}
+
+void uyelik::returnToStart()
+{
+    leave();
+    emit returnToStartRequested();
+}
+
+void uyelik::backKey()
+{
+    L::closeAllPopups(this);
+    leave();
+}
+
+void uyelik::leave()
+{
+    if (m_left)
+        return;
+    m_left = true;
+    delete m_levelRequest;
+    emit leftChanged();
+}

@@ -5,13 +5,17 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <type_traits>
+
 // Fills a record from a query row by matching column names to field names.
 // A NULL column leaves its field unset; a column without a field is ignored.
 namespace RecordMapper {
 
 QVariant convertTo(const QVariant& value, QMetaType type);
 
+// Gadgets only; pointers to QObject records take the overload below.
 template <class Gadget>
+    requires(!std::is_pointer_v<Gadget>)
 void fill(Gadget& record, const QSqlRecord& row)
 {
     const QMetaObject& mo = Gadget::staticMetaObject;

@@ -14,11 +14,14 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QTimer>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 // A failed database operation: engine errors, a missing connection, a required
 // row that is not there. Thrown to the caller.
@@ -120,12 +123,13 @@ signals:
     void error(const QString& message);
 
 private:
-    QSqlQuery prepare(const QString& sql);
-    void exec(QSqlQuery& q);
+    using Binds = std::initializer_list<std::pair<const char*, QVariant>>;
+
+    QSqlDatabase database() const; // throws without a connection
+    QSqlQuery run(const QString& sql, Binds binds = {});
     QString wordKey(const ViewData& data);
+    void insertLevelRows(int userId, int langId, int count);
 
     QString m_connection;
-    QTimer* m_levelTimer = nullptr;
-    QList<std::pair<int, int>> m_pendingRows; // (userid, learninglangid) per pending insert
-    int m_pendingCount = 0;
+    bool m_open = false;
 };

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import Dorv
+
+CreateUserFormPage {
+    id: page
+    objectName: "CreateUserForm"
+    width: 405
+    height: 720
+
+    Rectangle {
+        objectName: "card"
+        anchors.centerIn: parent
+        width: parent.width * 0.88
+        height: form.implicitHeight + 40
+        radius: 10
+        color: "#fafafa"
+    }
+
+    Column {
+        id: form
+        anchors.centerIn: parent
+        width: parent.width * 0.8
+        spacing: 14
+
+        Label {
+            objectName: "lblTitle"
+            width: parent.width
+            text: qsTr("Create your account")
+            font.pixelSize: 20
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        TextField {
+            id: txtEmail
+            objectName: "txtEmail"
+            width: parent.width
+            placeholderText: qsTr("E-mail")
+            inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+        }
+        TextField {
+            id: txtPassword
+            objectName: "txtPassword"
+            width: parent.width
+            placeholderText: qsTr("Password (4 to 11 characters)")
+            echoMode: TextInput.Password
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
+        }
+        Button {
+            objectName: "btnCreateNewUser"
+            width: parent.width
+            text: qsTr("Register")
+            onClicked: page.createNewUser(txtEmail.text, txtPassword.text)
+        }
+        Button {
+            objectName: "gerigit"
+            width: parent.width
+            flat: true
+            text: qsTr("Back")
+            onClicked: page.back()
+        }
+    }
+}

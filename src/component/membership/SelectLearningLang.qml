@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import Dorv
+
+SelectLearningLangPage {
+    id: page
+    objectName: "SelectLearningLang"
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#2b7bb9" }
+            GradientStop { position: 1.0; color: "#15476e" }
+        }
+    }
+
+    Item {
+        id: header
+        objectName: "header"
+        width: parent.width
+        height: parent.height * 0.16
+
+        Button {
+            id: btnback
+            objectName: "btnback"
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: height
+            height: header.height * 0.45
+            flat: true
+            contentItem: Text {
+                text: "\u2039"
+                color: "white"
+                font.pixelSize: btnback.height * 0.9
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle { color: btnback.pressed ? "#33ffffff" : "transparent"; radius: width / 2 }
+            onClicked: page.back()
+        }
+        Column {
+            anchors.left: btnback.right
+            anchors.leftMargin: 8
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Text {
+                objectName: "title"
+                width: parent.width
+                text: Qt.locale().name.startsWith("tr") ? "Öğrenmek istediğiniz dil" : "Language you want to learn"
+                color: "white"
+                font.pixelSize: Math.max(16, page.height * 0.032)
+                font.bold: true
+                wrapMode: Text.WordWrap
+            }
+            Text {
+                width: parent.width
+                text: Qt.locale().name.startsWith("tr") ? "Seviyeler bu dilde olacak" : "Your levels will be in this language"
+                color: "#bbdefb"
+                font.pixelSize: Math.max(12, page.height * 0.02)
+                wrapMode: Text.WordWrap
+            }
+        }
+    }
+
+    LangTiles {
+        id: lstLearningLang
+        objectName: "lstLearningLang"
+        page: page
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Dorv
+
+Forget {
+    id: page
+    objectName: "forget"
+    width: 405
+    height: 720
+
+    Rectangle {
+        objectName: "card"
+        anchors.centerIn: parent
+        width: parent.width * 0.88
+        height: form.implicitHeight + 40
+        radius: 10
+        color: "#fafafa"
+    }
+
+    Column {
+        id: form
+        anchors.centerIn: parent
+        width: parent.width * 0.8
+        spacing: 14
+
+        Label {
+            objectName: "lblTitle"
+            width: parent.width
+            text: qsTr("Forgot your password?")
+            font.pixelSize: 20
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Label {
+            objectName: "lblInfo"
+            width: parent.width
+            text: qsTr("Type your e-mail address and we will send you a new password.")
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        TextField {
+            id: txtEmail
+            objectName: "txtEmail"
+            width: parent.width
+            placeholderText: qsTr("E-mail")
+            inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+        }
+        Button {
+            objectName: "btnCreateNewUser"
+            width: parent.width
+            text: qsTr("Send")
+            onClicked: page.send(txtEmail.text)
+        }
+        Button {
+            objectName: "gerigit"
+            width: parent.width
+            flat: true
+            text: qsTr("Back")
+            onClicked: page.back()
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import Dorv
+
+LoginMain {
+    id: page
+    objectName: "loginMain"
+    width: 283
+    height: 360
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: 12
+
+        Button {
+            objectName: "btnSignInWithFacebook"
+            width: parent.width
+            text: qsTr("Sign in with Facebook")
+            icon.source: "qrc:/Dorv/component/membership/facebook.svg"
+            icon.color: "transparent"
+            palette.button: "#3b5998"
+            palette.buttonText: "white"
+            onClicked: page.signInWithFacebook()
+        }
+        Button {
+            objectName: "btnSignInWithGoogle"
+            width: parent.width
+            text: qsTr("Sign in with Google")
+            icon.source: "qrc:/Dorv/component/membership/google.svg"
+            icon.color: "transparent"
+            onClicked: page.signInWithGoogle()
+        }
+        Button {
+            objectName: "btnforgetPassword"
+            width: parent.width
+            text: qsTr("Register with e-mail")
+            icon.source: "qrc:/Dorv/component/membership/email.svg"
+            icon.color: "transparent"
+            onClicked: page.startRegistration()
+        }
+        Label {
+            objectName: "lnkSignIn"
+            width: parent.width
+            text: qsTr("Already registered? Sign in with e-mail")
+            color: "#1565c0"
+            font.underline: true
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            MouseArea {
+                anchors.fill: parent
+                onClicked: page.openEmailSignIn()
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import Dorv
+
+LangsRender {
+    id: row
+    implicitWidth: 300
+    implicitHeight: 72
+
+    Image {
+        id: icon
+        objectName: "icon"
+        x: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: 60
+        height: 60
+        fillMode: Image.PreserveAspectFit
+        source: row.icon
+        visible: source.toString() !== ""
+    }
+    Rectangle {
+        anchors.fill: icon
+        visible: !icon.visible
+        radius: width / 2
+        color: "#e3f2fd"
+        Text {
+            anchors.centerIn: parent
+            text: row.lang ? row.lang.sortlang.toUpperCase() : ""
+            color: "#1565c0"
+            font.bold: true
+            font.pixelSize: 18
+        }
+    }
+    Text {
+        objectName: "label"
+        anchors.left: icon.right
+        anchors.leftMargin: 14
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideRight
+        text: row.label
+        color: "#263238"
+        font.pixelSize: 20
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: "#cfd8dc"
+    }
+}
