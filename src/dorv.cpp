@@ -13,9 +13,10 @@ namespace {
 dorv* g_app = nullptr;
 }
 
-dorv::dorv(QObject* parent) : QObject(parent), m_firstScreen(screenUrl(QStringLiteral("baslangic")))
+dorv::dorv(QObject* parent) : QObject(parent)
 {
     g_app = this;
+    m_firstScreen = screenUrl(QStringLiteral("baslangic"));
 }
 
 dorv::~dorv()
@@ -33,6 +34,8 @@ dorv* dorv::instance() { return g_app; }
 
 QUrl dorv::screenUrl(const QString& name)
 {
+    if (g_app && g_app->m_screenUrls.contains(name))
+        return g_app->m_screenUrls.value(name);
     return QUrl(QStringLiteral("qrc:/Dorv/views/%1.qml").arg(name));
 }
 
@@ -89,6 +92,8 @@ bool dorv::start(QQmlEngine* engine)
     m_navigator = m_window->findChild<QQuickItem*>(QStringLiteral("navigator"));
     if (!m_navigator)
         return false;
+    // A screen that pops the navigator back to its first screen gets a new start view.
+    connect(m_navigator, SIGNAL(depthChanged()), this, SLOT(onDepthChanged()));
     m_presenter = std::make_unique<DialogAlertPresenter>();
     AlertPresenter::setInstance(m_presenter.get());
     push(m_firstScreen, nullptr);
@@ -117,13 +122,16 @@ void dorv::backToFirst()
 {
     if (!m_navigator)
         return;
+    m_resetting = true;
     QMetaObject::invokeMethod(m_window, "clearScreens");
+    m_pushedOver = false;
     // The navigation objects of the screens that were left are given up.
     for (const QPointer<ViewData>& d : std::as_const(m_adopted))
         if (d)
             d->deleteLater();
     m_adopted.clear();
     push(m_firstScreen, nullptr);
+    m_resetting = false;
 }
 
 QQuickItem* dorv::activeScreen() const
@@ -132,6 +140,14 @@ QQuickItem* dorv::activeScreen() const
 }
 
 int dorv::depth() const { return m_navigator ? m_navigator->property("depth").toInt() : 0; }
+
+void dorv::onDepthChanged()
+{
+    const int d = depth();
+    if (d == 1 && m_pushedOver && !m_resetting)
+        QMetaObject::invokeMethod(this, &dorv::backToFirst, Qt::QueuedConnection);
+    m_pushedOver = d > 1;
+}
 
 void dorv::backPressed()
 {

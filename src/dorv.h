@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -48,6 +49,8 @@ public:
 
     // The view of a screen by its name, e.g. "uyelik".
     static QUrl screenUrl(const QString& name);
+    // Tests put a stand-in view in place of a screen.
+    void setScreenUrl(const QString& name, const QUrl& url) { m_screenUrls.insert(name, url); }
 
     // The first screen (the start view unless a test sets another).
     void setFirstScreen(const QUrl& url) { m_firstScreen = url; }
@@ -62,6 +65,9 @@ public slots:
     // The device's back key: handed to the active screen.
     void backPressed();
 
+private slots:
+    void onDepthChanged();
+
 signals:
     void screenPushed(QQuickItem* screen);
 
@@ -72,6 +78,9 @@ private:
     QPointer<QQuickItem> m_navigator;
     QUrl m_firstScreen;
     bool m_animated = true;
+    bool m_pushedOver = false;
+    bool m_resetting = false;
     std::unique_ptr<AlertPresenter> m_presenter;
     QList<QPointer<ViewData>> m_adopted;
+    QHash<QString, QUrl> m_screenUrls;
 };

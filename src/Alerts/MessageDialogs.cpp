@@ -12,20 +12,20 @@ QRectF messagePlace(const QSizeF& screen, qreal fw, qreal fh)
     const qreal h = fh * screen.height();
     return QRectF((screen.width() - w) / 2, 0.3 * h, w, h);
 }
-QString button(const char* key)
+QString buttons(const char* key)
 {
     return ResourceManager::instance()->getString(QStringLiteral("buttons"), QLatin1String(key));
 }
 }
 
 QRectF bilgi::placeFor(const QSizeF& s) const { return messagePlace(s, 0.85, 0.5); }
-void bilgi::prepare() { m_yes = button("OK"); }
+void bilgi::prepare() { m_yes = buttons("OK"); }
 
 QRectF evethayir::placeFor(const QSizeF& s) const { return messagePlace(s, 0.85, 0.5); }
 void evethayir::prepare()
 {
-    m_yes = button("YES");
-    m_no = button("NO");
+    m_yes = buttons("YES");
+    m_no = buttons("NO");
 }
 
 QRectF tamam::placeFor(const QSizeF& s) const { return messagePlace(s, 0.7, 0.4); }

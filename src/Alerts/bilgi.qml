@@ -16,7 +16,8 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     Overlay.modal: Item {}
-    background: Rectangle { objectName: "background"; color: "#e3e3e3"; radius: 6 }
+    background: Rectangle { objectName: "background"; color: "#dcdcdc"; radius: 6 }
+    palette.button: "#ffffff"
 
     contentItem: ColumnLayout {
         spacing: 12

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 Q_LOGGING_CATEGORY(lcBundles, "dorv.bundles")
 
@@ -72,9 +73,21 @@ QStringList ResourceManager::keys(const QString& bundle, const QString& locale)
 
 QString ResourceManager::fill(QString text, const QVariantList& params)
 {
-    for (int i = 0; i < params.size(); ++i)
-        text.replace(QStringLiteral("{%1}").arg(i), params.at(i).toString());
-    return text;
+    if (params.isEmpty())
+        return text;
+    // One pass, so a filled-in value is never filled again.
+    static const QRegularExpression placeholder(QStringLiteral("\\{(\\d+)\\}"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int index = m.captured(1).toInt();
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        out += index < params.size() ? params.at(index).toString() : m.captured();
+        last = m.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out;
 }
 
 QString ResourceManager::getString(const QString& bundle, const QString& key, const QVariantList& params)
