@@ -1,12 +1,171 @@
 #pragma once
 
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonObject>
+#include <QList>
 #include <QObject>
+#include <QPair>
+#include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantMap>
 
-// Placeholder: the stand-in server grows here.
+#include <memory>
+#include <optional>
+
+// One request the stand-in received, as the tests read it.
+struct StandInRequest
+{
+    QString command;                         // e.g. "login2"
+    QString style;                           // "route" (index.php?route=api/user/...) or "path" (kurumsal/...)
+    QString method;                          // "POST", "GET", ...
+    QList<QPair<QString, QString>> fields;   // form fields in the order they were sent, decoded
+    QByteArray body;                         // the raw form body
+
+    QString value(const QString& name) const;
+    QStringList names() const;
+};
+
+// An account to seed for a test.
+struct StandInAccount
+{
+    QString email;
+    QString password;              // stored hashed with a salt
+    QString usertype = QStringLiteral("form"); // "form", "fb" or "gg"
+    QString socialId;              // the identity provider's account id (fb/gg)
+    QString name;
+    QString surname;
+    int mainlang = 1;
+    int puan = 0;
+    int langcoin = 200;
+    QList<int> classLangs;         // one class per learning language id
+};
+
+// The stand-in for the maker's web service (and, through routes that other
+// files add, its content server, translation call and the providers' calls).
+// Listens on 127.0.0.1 only. Keeps its state in its own SQLite file.
+//
+// The web service answers on both route styles:
+//   <base>index.php?route=api/user/<command>   (consumer edition)
+//   <base>kurumsal/index.php/user/<command>    (corporate edition)
 class StandInServer : public QObject
 {
     Q_OBJECT
 public:
+    // Ways to misbehave, for tests of the client's failure handling.
+    enum class Fault {
+        None,
+        Stall,      // accept the request and never answer
+        Drop,       // close the connection without an answer
+        HtmlError,  // 500 with an HTML error page
+        EmptyBody,  // 200 with an empty body
+        NotJson,    // 200 with a body that is not JSON
+    };
+    Q_ENUM(Fault)
+
+    // State in a temporary folder that goes with the server.
     explicit StandInServer(QObject* parent = nullptr);
+    // State in "standin.sqlite" of dataDir (kept between runs).
+    explicit StandInServer(const QString& dataDir, QObject* parent = nullptr);
+    ~StandInServer() override;
+
+    // Listens on 127.0.0.1; 0 picks a free port. Returns the port (0 on failure).
+    quint16 listen(quint16 port = 0);
+    quint16 port() const { return m_port; }
+    QString baseUrl() const;       // "http://127.0.0.1:PORT/"
+    QString consumerBase() const;  // baseUrl() + "index.php?route=api/user/"
+    QString corporateBase() const; // baseUrl() + "kurumsal/index.php/user/"
+
+    // For other modules' routes: http().route("/path", ...). The web service
+    // owns "/index.php" and "/kurumsal/index.php/user/<command>".
+    QHttpServer& http() { return m_http; }
+    // The stand-in's own database connection (tables of every module).
+    QSqlDatabase db() const;
+    QString dataDir() const { return m_dataDir; }
+
+    // Request log, oldest first: every request to any route that logs
+    // (the web service's commands always do; other routes call logRequest).
+    QList<StandInRequest> requests() const { return m_log; }
+    // "command name=value&name=value" per request, fields decoded, in order.
+    QStringList requestLog() const;
+    // The last request of the command (any command when empty); nullopt when none.
+    std::optional<StandInRequest> lastRequest(const QString& command = {}) const;
+    int requestCount(const QString& command = {}) const;
+    void clearLog() { m_log.clear(); }
+    void logRequest(const StandInRequest& r) { m_log.append(r); }
+
+    // Faults: for one command, or for every command when command is empty.
+    // A fault for a command wins over the fault for all.
+    void setFault(Fault fault, const QString& command = {});
+    void clearFaults();
+    Fault faultFor(const QString& command) const;
+    // Answers with the fault for the command when one is set; false when none is.
+    // Other routes can use it to share the switches.
+    bool answerFault(const QString& command, QHttpServerResponder& responder);
+
+    // Seeding for tests and the demo.
+    int addAccount(const StandInAccount& account);        // the account id
+    int addClass(int userId, int langId);                 // the class id (existing or new)
+    // Stores a level's progress; fields use the reply's member names
+    // ("is_open", "levelpoint", "wordstatics", ...), missing ones keep their value (or 0).
+    void setLevel(int userId, int langId, int levelId, const QVariantMap& fields);
+    // The stored progress of a level in reply member names; empty when none.
+    QVariantMap level(int userId, int langId, int levelId) const;
+    // A content entry in reply member names ("content_type", "level", "url", ...).
+    int addContent(const QVariantMap& content);
+    // Every row of one of the stand-in's tables (accounts without their
+    // password hashes): "accounts", "classes", "levels", "contents",
+    // "messages", "reports", "sts_results".
+    QList<QVariantMap> rows(const QString& table) const;
+    // True when the password matches the account's stored hash.
+    bool checkPassword(int userId, const QString& password) const;
+
+    // Parses an x-www-form-urlencoded body as a form decoder does ("+" is a blank).
+    static QList<QPair<QString, QString>> parseForm(const QByteArray& body);
+
+private:
+    void init(const QString& dataDir);
+    void createSchema();
+    void installUserApi();
+    void handleApi(const QString& command, const QString& style, const QHttpServerRequest& request,
+                   QHttpServerResponder&& responder);
+    QJsonObject dispatch(const QString& command, const StandInRequest& r, int& status);
+
+    QJsonObject customerJson(int userId) const;
+    QJsonObject classesJson(int userId) const; // {classes, totalclass}
+    std::optional<int> accountByEmail(const QString& email) const;
+    QString hashPassword(const QString& password, const QByteArray& salt) const;
+    void setPassword(int userId, const QString& password);
+
+    QJsonObject cmdCheckSocial(const StandInRequest& r);
+    QJsonObject cmdLogin2(const StandInRequest& r);
+    QJsonObject cmdRegister(const StandInRequest& r);
+    QJsonObject cmdForget(const StandInRequest& r);
+    QJsonObject cmdUpdateUserClass(const StandInRequest& r);
+    QJsonObject cmdAddNewDemoLang(const StandInRequest& r);
+    QJsonObject cmdGetClasses(const StandInRequest& r);
+    QJsonObject cmdGetUserLevels(const StandInRequest& r);
+    QJsonObject cmdGetLevel(const StandInRequest& r);
+    QJsonObject cmdUpdateLevel(const StandInRequest& r);
+    QJsonObject cmdBakiyeGuncelle(const StandInRequest& r);
+    QJsonObject cmdGetContent(const StandInRequest& r);
+    QJsonObject cmdGetLessonContents(const StandInRequest& r);
+    QJsonObject cmdChangePassword(const StandInRequest& r);
+    QJsonObject cmdWriteUs(const StandInRequest& r);
+    QJsonObject cmdReport(const StandInRequest& r);
+    QJsonObject cmdGetStsResult(const StandInRequest& r);
+    QJsonObject cmdAddStsResult(const StandInRequest& r);
+
+    QHttpServer m_http;
+    std::unique_ptr<QTemporaryDir> m_tempDir;
+    QString m_dataDir;
+    QString m_connection;
+    quint16 m_port = 0;
+    QList<StandInRequest> m_log;
+    QHash<QString, Fault> m_faults; // "" = every command
+    // Requests held open by the Stall fault; let go when the server goes.
+    QList<std::shared_ptr<QHttpServerResponder>> m_stalled;
 };

@@ -1,6 +1,21 @@
 #include "MembershipLinks.h"
 
+#include "Alerts/dilsec.h"
 #include "views/uyelik.h"
+
+#if __has_include("vuk/FacebookHelper.h") && __has_include("vuk/googleHelper.h")
+#include "vuk/FacebookHelper.h"
+#include "vuk/googleHelper.h"
+#endif
+#include <memory>
+
+#if __has_include("Alerts/bilgi.h") && __has_include("platform/ResourceManager.h")
+#include "Alerts/bekleyin.h"
+#include "Alerts/bilgi.h"
+#include "Alerts/evethayir.h"
+#include "Alerts/tamam.h"
+#include "platform/ResourceManager.h"
+#endif
 
 #if __has_include("main/services/Login.h")
 #include "main/services/Login.h"
@@ -65,6 +80,42 @@ void returnToStart(QQuickItem* mainPage)
         s->returnToStart();
 }
 
+#if __has_include("Alerts/bilgi.h") && __has_include("platform/ResourceManager.h")
+QString alerts(const QString& key) { return ResourceManager::instance()->getString(QStringLiteral("alerts"), key); }
+QString buttons(const QString& key) { return ResourceManager::instance()->getString(QStringLiteral("buttons"), key); }
+
+namespace {
+template <class Dialog>
+void open(QQuickItem* page, const QString& message, Answer onClose)
+{
+    auto* dialog = new Dialog;
+    dialog->show(message);
+    if (onClose)
+        QObject::connect(dialog, &PopupDialog::closed, page, [onClose](bool commit, const QVariant&) { onClose(commit); });
+}
+}
+
+void showBilgi(QQuickItem* page, const QString& message, Answer onClose) { open<bilgi>(page, message, std::move(onClose)); }
+void showEvetHayir(QQuickItem* page, const QString& message, Answer onClose)
+{
+    open<evethayir>(page, message, std::move(onClose));
+}
+void showTamam(QQuickItem* page, const QString& message) { open<tamam>(page, message, {}); }
+
+QObject* showWait(QQuickItem*, const QString& message)
+{
+    auto* wait = new bekleyin;
+    wait->show(message);
+    return wait;
+}
+
+void removeWait(QPointer<QObject>& wait)
+{
+    if (auto* dialog = qobject_cast<PopupDialog*>(wait.data()))
+        dialog->remove();
+    wait.clear();
+}
+#else
 QString alerts(const QString& key) { return key; }
 QString buttons(const QString& key) { return key; }
 
@@ -87,9 +138,12 @@ void removeWait(QPointer<QObject>& wait)
     wait.clear();
 }
 
-void openChooser(QQuickItem*, const QList<langObje*>&, std::function<void(bool, langObje*)>)
+#endif
+
+void openChooser(QQuickItem* page, const QList<langObje*>& langs, std::function<bool(bool, langObje*)> onClose)
 {
-    missing("dilsec");
+    if (!dilsec::choose(page, langs, std::nullopt, std::move(onClose)))
+        missing("dilsec");
 }
 
 #if __has_include("main/services/Login.h")
@@ -166,6 +220,60 @@ void checkReachable(QObject* ctx, std::function<void(bool)> result)
     later(ctx, [result] { result(false); });
 }
 
+#if __has_include("vuk/FacebookHelper.h") && __has_include("vuk/googleHelper.h")
+QObject* makeFacebook(QObject* parent) { return new FacebookHelper(parent); }
+
+void facebookLogin(QObject* facebook, std::function<void(const UserObj&)> ok, Done fail)
+{
+    auto* fb = qobject_cast<FacebookHelper*>(facebook);
+    if (!fb) {
+        missing("FacebookHelper");
+        later(facebook, std::move(fail));
+        return;
+    }
+    // One helper serves every sign-in of its page: each attempt listens once.
+    auto done = std::make_shared<QList<QMetaObject::Connection>>();
+    auto drop = [done] {
+        for (const auto& c : *done)
+            QObject::disconnect(c);
+    };
+    *done << QObject::connect(fb, &FacebookHelper::success, fb, [fb, ok, drop] {
+        drop();
+        if (const auto user = fb->getUser())
+            ok(*user);
+    });
+    *done << QObject::connect(fb, &FacebookHelper::error, fb, [fail, drop] {
+        drop();
+        if (fail)
+            fail();
+    });
+    fb->toLogin();
+}
+
+void googleSignIn(QObject* ctx, std::function<void(const UserObj&)> ok, Done fail)
+{
+    auto* google = new googleHelper(ctx);
+    QObject::connect(google, &googleHelper::success, ctx, [google, ok] {
+        google->deleteLater();
+        if (const auto user = google->getUser())
+            ok(*user);
+    });
+    QObject::connect(google, &googleHelper::error, ctx, [google, fail] {
+        google->deleteLater();
+        if (fail)
+            fail();
+    });
+    google->signIn();
+}
+
+void logAppEvent(QObject* facebook, const QString& name, const QVariant& value, const QVariantMap& params)
+{
+    if (auto* fb = qobject_cast<FacebookHelper*>(facebook))
+        fb->logEvent(name, value, params);
+    else
+        missing("FacebookHelper");
+}
+#else
 QObject* makeFacebook(QObject*) { return nullptr; }
 
 void facebookLogin(QObject* facebook, std::function<void(const UserObj&)>, Done fail)
@@ -184,6 +292,8 @@ void logAppEvent(QObject*, const QString& name, const QVariant&, const QVariantM
 {
     qInfo("app event: %s", qPrintable(name));
 }
+
+#endif
 
 #if __has_include("main/sound/Sescal.h")
 void playClick(QObject* ctx, Done ended)

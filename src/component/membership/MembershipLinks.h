@@ -41,10 +41,11 @@ void showEvetHayir(QQuickItem* page, const QString& message, Answer onClose);
 void showTamam(QQuickItem* page, const QString& message);
 QObject* showWait(QQuickItem* page, const QString& message);
 void removeWait(QPointer<QObject>& wait);
-// The learning-language chooser over the given rows (owned by the caller);
-// answer: the chosen row (valid during the call), or nullptr without a choice.
+// The learning-language chooser over the given rows (owned by the caller),
+// without an account. onClose gets the chosen row (valid during the call) and
+// answers whether the choice led on (otherwise the page comes back).
 void openChooser(QQuickItem* page, const QList<langObje*>& langs,
-                 std::function<void(bool commit, langObje* chosen)> onClose);
+                 std::function<bool(bool commit, langObje* chosen)> onClose);
 
 // Web service commands: one new client per call, owned by ctx.
 void giris2(QObject* ctx, const QString& email, const QString& password, Body ok, Done fail);

@@ -155,16 +155,15 @@ bool MembershipPage::offerClasses(const UserObj& user, const QList<AccountClass>
     closeWait();
     QPointer<MembershipPage> self(this);
     L::openChooser(this, list, [self](bool commit, langObje* chosen) {
-        if (self)
-            self->chooserAnswered(commit, chosen ? chosen->id() : 0);
+        return self && self->chooserAnswered(commit, chosen ? chosen->id() : 0);
     });
     return true;
 }
 
-void MembershipPage::chooserAnswered(bool commit, int langId)
+bool MembershipPage::chooserAnswered(bool commit, int langId)
 {
     if (!commit || m_handedOver)
-        return;
+        return false;
     for (const AccountClass& c : std::as_const(m_classes)) {
         if (c.ogrenimDili != langId)
             continue;
@@ -172,7 +171,7 @@ void MembershipPage::chooserAnswered(bool commit, int langId)
         user.learninglang = c.ogrenimDili;
         if (user.id == 0) {
             tellAccountError();
-            return;
+            return false;
         }
         try {
             db()->createUser(user);
@@ -180,11 +179,12 @@ void MembershipPage::chooserAnswered(bool commit, int langId)
         } catch (const DbError& e) {
             qWarning("sign-in: storing the account failed: %s", e.what());
             tellAccountError();
-            return;
+            return false;
         }
         L::setUser(mainPage(), user);
         m_handedOver = true;
         L::goToNextPage(mainPage());
-        return;
+        return true;
     }
+    return false;
 }

@@ -65,7 +65,8 @@ protected:
     bool m_handedOver = false;
 
 private:
-    void chooserAnswered(bool commit, int langId);
+    // True when the choice led on to the completion.
+    bool chooserAnswered(bool commit, int langId);
 
     QPointer<QQuickItem> m_main;
     SqLiteService* m_db = nullptr;

@@ -4,6 +4,8 @@
 #include "platform/DeviceInfo.h"
 #include "platform/Timers.h"
 
+#include <QQuickWindow>
+
 namespace OnboardingLinks {
 
 namespace {
@@ -31,6 +33,20 @@ QString systemLanguageCode() { return DeviceInfo::instance()->systemLanguageCode
 
 QString alerts(const QString& key) { return key; }
 QString buttons(const QString& key) { return key; }
+
+QQuickItem* activeView(QQuickItem* item)
+{
+    if (!item || !item->window())
+        return item;
+    QQuickItem* root = item->window()->contentItem();
+    if (QObject* nav = root->findChild<QObject*>(QStringLiteral("navigator")))
+        if (auto* current = nav->property("currentItem").value<QQuickItem*>())
+            return current;
+    QQuickItem* screen = item;
+    while (screen->parentItem() && screen->parentItem() != root)
+        screen = screen->parentItem();
+    return screen;
+}
 
 QObject* showWait(QQuickItem*, const QString&) { return nullptr; }
 void showTamam(QQuickItem*, const QString& message) { AlertPresenter::instance()->showInfo(message); }

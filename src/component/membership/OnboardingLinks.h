@@ -25,6 +25,9 @@ QString systemLanguageCode();
 QString alerts(const QString& key);
 QString buttons(const QString& key);
 
+// The navigator's active screen (the screen that holds item when there is no navigator).
+QQuickItem* activeView(QQuickItem* item);
+
 // Dialogs over the navigator's active screen.
 QObject* showWait(QQuickItem* over, const QString& message);
 void showTamam(QQuickItem* over, const QString& message);

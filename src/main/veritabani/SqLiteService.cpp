@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -213,7 +214,7 @@ void SqLiteService::modifyTable()
 qint64 SqLiteService::createUser(const UserObj& u)
 {
     // A returning learner signs in again: the same id keeps one row.
-    QSqlQuery q = run(QStringLiteral(
+    run(QStringLiteral(
                           "INSERT INTO users (id, user, sex, email, date, usertype, mainlang, learninglang, status, "
                           "langcoin, usercode) VALUES (:id, :user, :sex, :email, :date, :usertype, :mainlang, "
                           ":learninglang, :status, :langcoin, :usercode) "
@@ -232,8 +233,7 @@ qint64 SqLiteService::createUser(const UserObj& u)
                        {"status", u.status},
                        {"langcoin", u.langcoin},
                        {"usercode", u.usercode}});
-    const qint64 id = lastRowId(q);
-    return id ? id : u.id;
+    return u.id; // the row id of users is the learner's id, inserted or updated
 }
 
 int SqLiteService::updateUser(const UserObj& u)

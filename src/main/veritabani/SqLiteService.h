@@ -83,7 +83,8 @@ public:
     void changeActiveLanguage(int langId);
 
     // Levels and progress
-    void levelExecute(const UserObj& user, const langObje& lang); // deferred; onComplate or error
+    // Deferred by 10 ms; then onComplate or error. Throws at once without a connection.
+    void levelExecute(const UserObj& user, const langObje& lang);
     int senkronizeLevels(int customer_id, int is_open, int is_complate, int is_learned, int is_active,
                          int lastpart, int levelpoint, int level_id, int lang_id, const QString& wordstatics,
                          int video, int oku, int kesfet, int dinle, int yaz, int konus);

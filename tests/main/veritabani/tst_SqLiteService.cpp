@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -365,12 +366,28 @@ private slots:
         QCOMPARE(lang->id(), 2);
     }
 
+    void aReadLeavesNoLockBehind()
+    {
+        SqLiteService reader, writer;
+        QVERIFY(makeLevels(writer, learner(1), 2));
+        // Reads that take only the first of many rows must not keep the file locked.
+        std::unique_ptr<LevelObj> open(reader.getlastOpenedLevel(*levelKey(1, 2, 1)));
+        QCOMPARE(open->levelno(), 180);
+        std::unique_ptr<langObje> lang(reader.getLangByID(2));
+        const std::optional<UserObj> none = reader.activeMemberExists();
+        QVERIFY(!none);
+        QCOMPARE(writer.closeAll(learner(1), 2), 180);
+        writer.insertVukObject(fortyWords(1, QStringLiteral("tren1")));
+        QVERIFY(makeLevels(writer, learner(1), 3));
+        QVERIFY_THROWS_EXCEPTION(DbError, reader.getlastOpenedLevel(*levelKey(1, 2, 1)));
+    }
+
     // -- learners -----------------------------------------------------------------
 
     void createUserTakesDefaultsAndASecondCallUpdatesTheRow()
     {
         SqLiteService db;
-        db.createUser(learner(55));
+        QCOMPARE(db.createUser(learner(55)), 55);
         UserObj stored = db.getUserByID(55);
         QCOMPARE(stored.user, QStringLiteral("Ayşe"));
         QCOMPARE(stored.isactive, 0);

@@ -1,0 +1,191 @@
+#include "StandInProviders.h"
+
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QUrl>
+#include <QUrlQuery>
+
+using Status = QHttpServerResponder::StatusCode;
+
+namespace {
+QString param(const QUrlQuery& q, const char* name)
+{
+    // Form encoders send blanks as "+"; percent-encoded "+" is already decoded to "%2B" -> "+" after.
+    QString v = q.queryItemValue(QString::fromLatin1(name), QUrl::PrettyDecoded);
+    v.replace(QLatin1Char('+'), QLatin1Char(' '));
+    return QUrl::fromPercentEncoding(v.toUtf8());
+}
+
+QString logLine(const QHttpServerRequest& req)
+{
+    QUrl u = req.url();
+    QUrlQuery q(u);
+    if (q.hasQueryItem(QStringLiteral("key"))) {
+        q.removeAllQueryItems(QStringLiteral("key"));
+        q.addQueryItem(QStringLiteral("key"), QStringLiteral("***"));
+    }
+    u.setQuery(q);
+    const char* m = req.method() == QHttpServerRequest::Method::Post ? "POST " : "GET ";
+    return QString::fromLatin1(m) + u.path() + (u.hasQuery() ? QLatin1Char('?') + u.query() : QString());
+}
+
+QString bearer(const QHttpServerRequest& req)
+{
+    const QByteArray h = req.value("Authorization");
+    return h.startsWith("Bearer ") ? QString::fromUtf8(h.mid(7)) : QString();
+}
+
+QHttpServerResponse json(const QJsonObject& o, Status s = Status::Ok) { return QHttpServerResponse(o, s); }
+
+QHttpServerResponse raw(const QByteArray& body, int status)
+{
+    const bool isJson = QJsonDocument::fromJson(body).isObject();
+    return QHttpServerResponse(isJson ? QByteArray("application/json") : QByteArray("text/plain"), body,
+                               Status(status));
+}
+
+// The authorize page: signs the demo account in at once and sends the
+// browser back to the app's loopback address with a code.
+QHttpServerResponse authorize(StandInProviders* s, const QHttpServerRequest& req, const QString& prefix)
+{
+    s->log << logLine(req);
+    const QUrlQuery q(req.url());
+    QUrl back(param(q, "redirect_uri"));
+    if (!back.isValid() || back.host() != QLatin1String("127.0.0.1") || param(q, "client_id").isEmpty())
+        return json({{"error", "invalid_request"}}, Status::BadRequest);
+    QUrlQuery answer;
+    if (s->denyAuthorize) {
+        answer.addQueryItem(QStringLiteral("error"), QStringLiteral("access_denied"));
+        answer.addQueryItem(QStringLiteral("error_description"), QStringLiteral("The user denied the request"));
+    } else {
+        answer.addQueryItem(QStringLiteral("code"), prefix + QStringLiteral("-code"));
+    }
+    answer.addQueryItem(QStringLiteral("state"), QString::fromUtf8(QUrl::toPercentEncoding(param(q, "state"))));
+    back.setQuery(answer);
+    QHttpServerResponse r(Status::Found);
+    r.setHeader("Location", back.toEncoded());
+    return r;
+}
+
+QHttpServerResponse token(StandInProviders* s, const QHttpServerRequest& req, const QString& prefix)
+{
+    s->log << logLine(req) + QStringLiteral(" ") + QString::fromUtf8(req.body());
+    if (!s->tokenError.isEmpty())
+        return json(s->tokenError, Status::BadRequest);
+    const QUrlQuery form(QString::fromUtf8(req.body()));
+    if (param(form, "code") != prefix + QStringLiteral("-code")
+        || param(form, "grant_type") != QLatin1String("authorization_code"))
+        return json({{"error", "invalid_grant"}, {"error_description", "unknown code"}}, Status::BadRequest);
+    return json({{"access_token", prefix + QStringLiteral("-token")}, {"token_type", "bearer"}, {"expires_in", 3600}});
+}
+
+QHttpServerResponse translate(StandInProviders* s, const QHttpServerRequest& req)
+{
+    s->log << logLine(req);
+    const QUrlQuery q(req.url());
+    if (param(q, "key") != s->translateKey)
+        return json({{"code", 401}, {"message", "API key is invalid"}}, Status::Forbidden);
+    const QString lang = param(q, "lang");
+    const QStringList pair = lang.split(QLatin1Char('-'));
+    if (pair.size() != 2 || pair[0].size() != 2 || pair[1].size() != 2)
+        return json({{"code", 501}, {"message", "The specified translation direction is not supported"}},
+                    Status::BadRequest);
+    const QString text = param(q, "text");
+    const QString out = s->dictionary.value(lang).value(text.toLower(), text);
+    return json({{"code", 200}, {"lang", lang}, {"text", QJsonArray{out}}});
+}
+}
+
+StandInProviders::StandInProviders(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("standInProviders"));
+    facebookAccount = {{"id", "104857600123456"},
+                       {"name", QStringLiteral("Ayşe Gül Öztürk")},
+                       {"email", "ayse.ozturk@example.com"},
+                       {"picture", QJsonObject{{"data", QJsonObject{{"url", "https://example.com/p.jpg"}}}}}};
+    googleAccount = {{"id", "117234567890123456789"},
+                     {"email", "mehmet.sahin@example.com"},
+                     {"given_name", QStringLiteral("Mehmet")},
+                     {"family_name", QStringLiteral("Şahin")},
+                     {"name", QStringLiteral("Mehmet Şahin")}};
+    dictionary[QStringLiteral("tr-en")] = {{QStringLiteral("elma"), QStringLiteral("apple")},
+                                           {QStringLiteral("kırmızı elma"), QStringLiteral("red apple")},
+                                           {QStringLiteral("günaydın"), QStringLiteral("good morning")},
+                                           {QStringLiteral("kitap"), QStringLiteral("book")}};
+    dictionary[QStringLiteral("en-tr")] = {{QStringLiteral("apple"), QStringLiteral("elma")},
+                                           {QStringLiteral("red apple"), QStringLiteral("kırmızı elma")},
+                                           {QStringLiteral("good morning"), QStringLiteral("günaydın")},
+                                           {QStringLiteral("book"), QStringLiteral("kitap")}};
+}
+
+StandInProviders* StandInProviders::of(QObject* server)
+{
+    return server ? server->findChild<StandInProviders*>(QStringLiteral("standInProviders")) : nullptr;
+}
+
+StandInProviders* installProviderRoutes(QHttpServer& http, QObject* owner)
+{
+    QPointer<StandInProviders> s = new StandInProviders(owner);
+    auto gone = [] { return QHttpServerResponse(Status::ServiceUnavailable); };
+
+    http.route("/facebook/dialog/oauth", [s, gone](const QHttpServerRequest& req) {
+        return s ? authorize(s, req, QStringLiteral("fb")) : gone();
+    });
+    http.route("/facebook/oauth/access_token", [s, gone](const QHttpServerRequest& req) {
+        return s ? token(s, req, QStringLiteral("fb")) : gone();
+    });
+    http.route("/facebook/me", [s, gone](const QHttpServerRequest& req) {
+        if (!s)
+            return gone();
+        s->log << logLine(req);
+        if (!s->graphBody.isEmpty())
+            return raw(s->graphBody, s->graphStatus);
+        const QUrlQuery q(req.url());
+        if (bearer(req) != QLatin1String("fb-token"))
+            return json({{"error", QJsonObject{{"message", "Invalid OAuth access token."}, {"code", 190}}}},
+                        Status::BadRequest);
+        // Only the fields asked for.
+        QJsonObject me{{"id", s->facebookAccount.value("id")}};
+        for (const QString& f : param(q, "fields").split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (s->facebookAccount.contains(f))
+                me.insert(f, s->facebookAccount.value(f));
+        return json(me);
+    });
+    http.route("/google/auth", [s, gone](const QHttpServerRequest& req) {
+        return s ? authorize(s, req, QStringLiteral("gg")) : gone();
+    });
+    http.route("/google/token", [s, gone](const QHttpServerRequest& req) {
+        return s ? token(s, req, QStringLiteral("gg")) : gone();
+    });
+    http.route("/google/userinfo", [s, gone](const QHttpServerRequest& req) {
+        if (!s)
+            return gone();
+        s->log << logLine(req);
+        if (!s->profileBody.isEmpty())
+            return raw(s->profileBody, s->profileStatus);
+        if (bearer(req) != QLatin1String("gg-token"))
+            return json({{"error", QJsonObject{{"code", 401}, {"message", "Invalid Credentials"}}}},
+                        Status::Unauthorized);
+        return json(s->googleAccount);
+    });
+    http.route("/api/v1.5/tr.json/translate", [s, gone](const QHttpServerRequest& req) {
+        return s ? translate(s, req) : gone();
+    });
+    http.route("/reach/empty", [s, gone](const QHttpServerRequest& req) {
+        if (!s)
+            return gone();
+        s->log << logLine(req);
+        return QHttpServerResponse(QByteArray("text/html"), QByteArray(), Status::Ok);
+    });
+    http.route("/reach/", [s, gone](const QHttpServerRequest& req) {
+        if (!s)
+            return gone();
+        s->log << logLine(req);
+        return QHttpServerResponse(QByteArray("text/html"), s->reachPage, Status::Ok);
+    });
+    return s;
+}

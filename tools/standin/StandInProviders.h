@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QStringList>
+
+class QHttpServer;
+
+// The outside services the app reaches besides the maker's: the two identity
+// providers (authorize page that signs a demo account in at once, token
+// endpoint, Facebook Graph "me", Google profile), the translation call and a
+// reachability page. Tests change the answers through the public fields.
+//
+// Paths (below the server's base):
+//   facebook/dialog/oauth, facebook/oauth/access_token, facebook/me
+//   google/auth, google/token, google/userinfo
+//   api/v1.5/tr.json/translate, reach/ (page), reach/empty (empty page)
+class StandInProviders : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StandInProviders(QObject* parent = nullptr);
+
+    // What Graph "me" and the Google profile answer for the signed-in account.
+    QJsonObject facebookAccount;
+    QJsonObject googleAccount;
+    // When not empty: the body (JSON or not) and status these endpoints answer instead.
+    QByteArray graphBody;
+    int graphStatus = 200;
+    QByteArray profileBody;
+    int profileStatus = 200;
+    // The authorize page answers "access_denied" (the learner cancelled).
+    bool denyAuthorize = false;
+    // When not empty: the token endpoint answers this JSON error with status 400.
+    QJsonObject tokenError;
+
+    // The translation key the stand-in accepts, and its small dictionary
+    // (pair "tr-en" -> text -> translation). Unknown texts come back unchanged.
+    QString translateKey = QStringLiteral("trnsl.demo-key");
+    QHash<QString, QHash<QString, QString>> dictionary;
+
+    QByteArray reachPage = "<!DOCTYPE html><html><body>dorv</body></html>";
+
+    // "METHOD path?query" of every request (the key is shown as "***").
+    QStringList log;
+
+    static StandInProviders* of(QObject* server);
+};
+
+// Adds the routes to the server; the state object is a child of owner.
+StandInProviders* installProviderRoutes(QHttpServer& http, QObject* owner);
