@@ -1,6 +1,8 @@
 #include "dorv.h"
 
 #include "Alerts/DialogAlertPresenter.h"
+#include "main/yardim/general.h"
+#include "platform/ResourceManager.h"
 #include "platform/AppPaths.h"
 #include "vuk/ViewData.h"
 
@@ -76,6 +78,14 @@ bool dorv::registerFonts()
 bool dorv::start(QQmlEngine* engine)
 {
     registerFonts();
+    static const bool wired = [] {
+        general::setTextLookup([](const QString& bundle, const QString& key) {
+            return ResourceManager::instance()->getString(bundle, key);
+        });
+        general::installBalanceReporter();
+        return true;
+    }();
+    Q_UNUSED(wired);
     if (!engine) {
         m_ownEngine = std::make_unique<QQmlEngine>();
         engine = m_ownEngine.get();

@@ -1,6 +1,7 @@
 #include "PopupDialog.h"
 
 #include "dorv.h"
+#include "main/yardim/PopUpUtils.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -20,6 +21,7 @@ PopupDialog::~PopupDialog()
 {
     registry().removeAll(this);
     registry().removeAll(nullptr);
+    PopUpUtils::unregisterPopup(this);
     if (m_view)
         delete m_view;
 }
@@ -83,6 +85,11 @@ void PopupDialog::show(const QString& message)
     beforeOpen();
     m_open = true;
     registry() << this;
+    // Removal by the popup operations: no close event, opacity left as it is.
+    PopUpUtils::registerPopup(this, screen, [self = QPointer<PopupDialog>(this)] {
+        if (self)
+            self->remove();
+    });
     QMetaObject::invokeMethod(m_view, "open");
     emit shownChanged();
     afterOpen();
@@ -104,6 +111,7 @@ void PopupDialog::takeDown()
 {
     m_open = false;
     registry().removeAll(this);
+    PopUpUtils::unregisterPopup(this);
     dispose();
     if (m_view) {
         QMetaObject::invokeMethod(m_view, "close");

@@ -4,9 +4,10 @@
 #include "Alerts/bilgi.h"
 #include "main/veritabani/SqLiteService.h"
 #include "main/yardim/FileYardim.h"
+#include "main/yardim/general.h"
+#include "vuk/FacebookHelper.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
-#include "platform/DeviceInfo.h"
 #include "platform/ResourceManager.h"
 
 #include <QDir>
@@ -122,15 +123,14 @@ void baslangic::copyShippedDatabase()
 
 void baslangic::setLocaleFromDevice()
 {
-    const QString first = DeviceInfo::instance()->preferredLanguages().value(0);
-    const QString lang = first.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+    const QString lang = general().getDeviceLang();
     ResourceManager::instance()->setLocaleChain(
         {lang == QLatin1String("tr") ? QStringLiteral("tr_TR") : QStringLiteral("en_US")});
 }
 
 void baslangic::initFacebook()
 {
-    // Seam: the Facebook component is initialised here once FacebookHelper exists.
+    new FacebookHelper(this);
 }
 
 void baslangic::databaseStep()

@@ -6,6 +6,7 @@
 #include "platform/AppPaths.h"
 #include "platform/ResourceManager.h"
 #include "views/baslangic.h"
+#include "vuk/FacebookHelper.h"
 
 #include <QCryptographicHash>
 #include <QGuiApplication>
@@ -251,9 +252,11 @@ private slots:
             seed(storage.installDatabase(), {userMainlang, 2, 0});
         }
         ResourceManager::instance()->setLocaleChain({QStringLiteral("xx_XX")});
+        const int facebookBefore = FacebookHelper::sessionInitialisations();
 
         Run r = startAndWait();
         QVERIFY(r.pushed);
+        QCOMPARE(FacebookHelper::sessionInitialisations(), facebookBefore + 1);
         QCOMPARE(ResourceManager::instance()->localeChain(), QStringList{locale});
         QCOMPARE(QFileInfo::exists(storage.filePath(baslangic::dbName())), true);
     }
