@@ -1,4 +1,6 @@
 #include "StandInServer.h"
+#include "StandInContent.h"
+#include "StandInScripted.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -90,6 +92,8 @@ void StandInServer::init(const QString& dataDir)
     createSchema();
     installUserApi();
     // Other modules register their routes here, one line each.
+    installContentRoutes(*this);
+    installScriptedRoutes(*this);
 }
 
 QSqlDatabase StandInServer::db() const { return QSqlDatabase::database(m_connection); }

@@ -70,7 +70,7 @@ struct Fixture
         AppSettings::set(AppSettings::ConsumerBase, server.consumerBase());
         AppSettings::set(AppSettings::CorporateBase, server.corporateBase());
         AppSettings::set(AppSettings::ReachabilityUrl,
-                         online ? server.baseUrl() + QStringLiteral("reach")
+                         online ? server.baseUrl() + QStringLiteral("reach/")
                                 : QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
         app = std::make_unique<dorv>();
         app->setAnimated(false);

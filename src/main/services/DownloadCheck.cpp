@@ -1,0 +1,36 @@
+#include "DownloadCheck.h"
+
+#include "platform/Timers.h"
+
+#include <algorithm>
+
+namespace DownloadCheck {
+
+QNetworkRequest request(const QUrl& url)
+{
+    QNetworkRequest req(url);
+    req.setTransferTimeout(std::max(1, Timers::scaled(IdleTimeoutMs)));
+    return req;
+}
+
+bool isFetchable(const QUrl& url)
+{
+    const QString s = url.scheme().toLower();
+    return url.isValid() && (s == QLatin1String("http") || s == QLatin1String("https") || url.isLocalFile());
+}
+
+QString failure(QNetworkReply* reply, qint64 bodyBytes)
+{
+    if (reply->error() != QNetworkReply::NoError)
+        return reply->errorString();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
+        return QStringLiteral("HTTP status %1").arg(status.toInt());
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() != bodyBytes
+        && !reply->hasRawHeader("Content-Encoding"))
+        return QStringLiteral("body cut short: %1 of %2 bytes").arg(bodyBytes).arg(length.toLongLong());
+    return {};
+}
+
+} // namespace DownloadCheck

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QString>
+#include <QUrl>
+
+// What the content downloaders share: the idle time-out of a transfer and the
+// test that a finished reply delivered a whole, successful body.
+namespace DownloadCheck {
+
+// Idle time-out of a content transfer (scaled by Timers), like the web requests.
+inline constexpr int IdleTimeoutMs = 5000;
+
+// A GET request with the idle time-out set.
+QNetworkRequest request(const QUrl& url);
+
+// Only http(s) and local files are fetched.
+bool isFetchable(const QUrl& url);
+
+// Empty when the reply ended without a network error, with a 2xx status (for
+// HTTP) and with as many body bytes as it announced; else why not.
+QString failure(QNetworkReply* reply, qint64 bodyBytes);
+
+} // namespace DownloadCheck

@@ -1,0 +1,197 @@
+#include "Zip.h"
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path toPath(const QString& s) { return fs::path(s.toStdU16String()); }
+
+// The closest folder on the target's path that exists already: the staging
+// folder goes there, so a failed archive leaves no new folders behind.
+QString existingAncestor(QString path)
+{
+    while (!QFileInfo(path).isDir()) {
+        const QString up = QFileInfo(path).path();
+        if (up == path)
+            break;
+        path = up;
+    }
+    return path;
+}
+
+// First pass over the staged tree: everything can be moved without replacing a
+// folder by a file (or the reverse) and without following a link out of the target.
+bool canMerge(const fs::path& from, const fs::path& to, QString* why)
+{
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(from, ec)) {
+        const fs::path dst = to / e.path().filename();
+        std::error_code missing;
+        const auto st = fs::symlink_status(dst, missing);
+        if (!fs::exists(st))
+            continue;
+        if (fs::is_symlink(st) && e.is_directory()) {
+            *why = QStringLiteral("a link is in the way: ") + QString::fromStdU16String(dst.u16string());
+            return false;
+        }
+        if (e.is_directory() != fs::is_directory(st)) {
+            *why = QStringLiteral("a file and a folder clash: ") + QString::fromStdU16String(dst.u16string());
+            return false;
+        }
+        if (e.is_directory() && !canMerge(e.path(), dst, why))
+            return false;
+    }
+    if (ec)
+        *why = QString::fromStdString(ec.message());
+    return !ec;
+}
+
+bool merge(const fs::path& from, const fs::path& to, QString* why)
+{
+    std::error_code ec;
+    std::vector<fs::directory_entry> entries;
+    for (const auto& e : fs::directory_iterator(from, ec))
+        entries.push_back(e);
+    if (ec) {
+        *why = QString::fromStdString(ec.message());
+        return false;
+    }
+    for (const auto& e : entries) {
+        const fs::path dst = to / e.path().filename();
+        std::error_code missing;
+        if (e.is_directory() && fs::is_directory(fs::symlink_status(dst, missing))) {
+            if (!merge(e.path(), dst, why))
+                return false;
+            continue;
+        }
+        // rename() replaces an existing file in one step.
+        fs::rename(e.path(), dst, ec);
+        if (ec) {
+            *why = QString::fromStdString(ec.message());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Zip::Zip(const QString& targetFolder, QObject* parent)
+    : QObject(parent), m_target(QDir::cleanPath(QFileInfo(targetFolder).absoluteFilePath()))
+{
+}
+
+bool Zip::isSafeEntryName(const QString& name)
+{
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QChar(0)) || drive.match(name).hasMatch())
+        return false;
+    const QStringList parts = name.split(QLatin1Char('/'));
+    return !parts.contains(QStringLiteral(".."));
+}
+
+void Zip::unziple(const QString& archivePath)
+{
+    m_lastError.clear();
+    if (unpack(archivePath)) {
+        QFile::remove(archivePath);
+        emit success();
+    } else {
+        emit error();
+    }
+}
+
+bool Zip::fail(const QString& why)
+{
+    m_lastError = why;
+    return false;
+}
+
+bool Zip::unpack(const QString& archivePath)
+{
+    QuaZip zip(archivePath);
+    if (!zip.open(QuaZip::mdUnzip))
+        return fail(QStringLiteral("not a readable zip archive"));
+
+    // Every name is judged before a single byte is written.
+    const QList<QuaZipFileInfo64> infos = zip.getFileInfoList64();
+    if (zip.getZipError() != UNZ_OK)
+        return fail(QStringLiteral("the archive's list cannot be read"));
+    for (const QuaZipFileInfo64& info : infos) {
+        if (!isSafeEntryName(info.name))
+            return fail(QStringLiteral("unsafe entry name: ") + info.name);
+        if (info.isSymbolicLink())
+            return fail(QStringLiteral("link entry: ") + info.name);
+    }
+
+    QTemporaryDir staging(existingAncestor(m_target) + QStringLiteral("/.unzip-XXXXXX"));
+    if (!staging.isValid())
+        return fail(QStringLiteral("no staging folder: ") + staging.errorString());
+    const QString root = QDir::cleanPath(staging.path());
+    const QString rootSlash = root + QLatin1Char('/');
+
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    int count = 0;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+            return fail(QStringLiteral("an entry cannot be read"));
+        ++count;
+        const QString dest = QDir::cleanPath(rootSlash + info.name);
+        if (dest != root && !dest.startsWith(rootSlash))
+            return fail(QStringLiteral("entry outside the target: ") + info.name);
+        if (info.name.endsWith(QLatin1Char('/'))) {
+            if (!QDir().mkpath(dest))
+                return fail(QStringLiteral("cannot make folder ") + info.name);
+            continue;
+        }
+        if (!QDir().mkpath(QFileInfo(dest).path()))
+            return fail(QStringLiteral("cannot make folder for ") + info.name);
+        QuaZipFile in(&zip);
+        if (!in.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot open entry ") + info.name);
+        QFile out(dest);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return fail(QStringLiteral("cannot write ") + info.name);
+        quint64 written = 0;
+        for (;;) {
+            const qint64 n = in.read(buffer.data(), buffer.size());
+            if (n < 0)
+                return fail(QStringLiteral("cannot unpack ") + info.name);
+            if (n == 0)
+                break;
+            if (out.write(buffer.constData(), n) != n)
+                return fail(QStringLiteral("cannot write ") + info.name);
+            written += quint64(n);
+        }
+        in.close(); // checks the CRC
+        if (in.getZipError() != UNZ_OK || written != info.uncompressedSize)
+            return fail(QStringLiteral("damaged entry ") + info.name);
+        if (!out.flush())
+            return fail(QStringLiteral("cannot write ") + info.name);
+    }
+    if (zip.getZipError() != UNZ_OK || count != infos.size())
+        return fail(QStringLiteral("the archive ends early"));
+    zip.close();
+
+    QString why;
+    if (!QDir().mkpath(m_target))
+        return fail(QStringLiteral("cannot make the target folder"));
+    if (!canMerge(toPath(root), toPath(m_target), &why) || !merge(toPath(root), toPath(m_target), &why))
+        return fail(why);
+    return true;
+}

@@ -1,0 +1,170 @@
+#include "StandInContent.h"
+
+#include "StandInServer.h"
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTcpSocket>
+#include <QUrl>
+
+#ifndef DORV_DEMO_CONTENT_DIR
+#define DORV_DEMO_CONTENT_DIR ""
+#endif
+
+namespace {
+
+using Status = QHttpServerResponder::StatusCode;
+
+QByteArray mimeOf(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".zip")))
+        return "application/zip";
+    if (path.endsWith(QLatin1String(".mp4")))
+        return "video/mp4";
+    return "application/octet-stream";
+}
+
+// A small archive with one good entry and one that climbs out of its folder.
+QByteArray climbingZip()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QuaZip zip(&buffer);
+    zip.open(QuaZip::mdCreate);
+    const std::pair<const char*, const char*> entries[] = {
+        {"inside.txt", "inside"},
+        {"../outside.txt", "outside"},
+    };
+    for (const auto& [name, text] : entries) {
+        QuaZipFile f(&zip);
+        f.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::fromLatin1(name)));
+        f.write(text);
+        f.close();
+    }
+    zip.close();
+    return bytes;
+}
+
+QByteArray htmlPage(const char* title)
+{
+    return QByteArray("<!DOCTYPE html><html><head><title>") + title + "</title></head><body><h1>" + title
+        + "</h1></body></html>\n";
+}
+
+} // namespace
+
+StandInContent::StandInContent(QObject* parent)
+    : QObject(parent), m_contentFolder(defaultContentFolder()),
+      m_videoFolder(defaultContentFolder() + QStringLiteral("/videos"))
+{
+}
+
+StandInContent::~StandInContent() = default;
+
+QString StandInContent::defaultContentFolder()
+{
+    const QString env = qEnvironmentVariable("DORV_DEMO_CONTENT");
+    return env.isEmpty() ? QStringLiteral(DORV_DEMO_CONTENT_DIR) : env;
+}
+
+void StandInContent::setContentFolder(const QString& folder) { m_contentFolder = folder; }
+void StandInContent::setVideoFolder(const QString& folder) { m_videoFolder = folder; }
+
+void StandInContent::setFault(Fault fault, const QString& pathPart)
+{
+    for (auto& f : m_faults) {
+        if (f.first == pathPart) {
+            f.second = fault;
+            return;
+        }
+    }
+    m_faults.append({pathPart, fault});
+}
+
+void StandInContent::clearFaults() { m_faults.clear(); }
+
+StandInContent::Fault StandInContent::faultFor(const QString& path) const
+{
+    Fault chosen = Fault::None;
+    for (const auto& [part, fault] : m_faults) {
+        if (fault != Fault::None && path.contains(part))
+            chosen = fault; // the last matching rule wins
+    }
+    return chosen;
+}
+
+void StandInContent::install(QHttpServer& http)
+{
+    http.route(QStringLiteral("/mobile/<arg>"),
+               [this](const QUrl& rest, const QHttpServerRequest&, QHttpServerResponder&& responder) {
+                   const QString relative = QStringLiteral("mobile/") + rest.path();
+                   serve(m_contentFolder, relative, relative, std::move(responder));
+               });
+    http.route(QStringLiteral("/videos/<arg>"),
+               [this](const QUrl& rest, const QHttpServerRequest&, QHttpServerResponder&& responder) {
+                   serve(m_videoFolder, rest.path(), QStringLiteral("videos/") + rest.path(), std::move(responder));
+               });
+}
+
+void StandInContent::serve(const QString& folder, const QString& relative, const QString& logged,
+                           QHttpServerResponder&& responder)
+{
+    m_requests.append(logged);
+    const Fault fault = faultFor(logged);
+    if (fault == Fault::NotFound) {
+        responder.write(htmlPage("404 Not Found"), "text/html", Status::NotFound);
+        return;
+    }
+    if (fault == Fault::NotZip) {
+        responder.write(htmlPage("Maintenance"), "text/html", Status::Ok);
+        return;
+    }
+    if (fault == Fault::BadEntry) {
+        responder.write(climbingZip(), "application/zip", Status::Ok);
+        return;
+    }
+
+    const QString root = QDir::cleanPath(folder);
+    const QString path = QDir::cleanPath(root + QLatin1Char('/') + relative);
+    QFile file(path);
+    if (!path.startsWith(root + QLatin1Char('/')) || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        responder.write(htmlPage("404 Not Found"), "text/html", Status::NotFound);
+        return;
+    }
+    const QByteArray body = file.readAll();
+
+    if (fault == Fault::Stall || fault == Fault::Truncated) {
+        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        held->writeStatusLine(Status::Ok);
+        held->writeHeader("Content-Type", mimeOf(path));
+        held->writeHeader("Content-Length", QByteArray::number(body.size()));
+        held->writeBody(body.left(body.size() / 2));
+        if (fault == Fault::Truncated)
+            held->socket()->disconnectFromHost();
+        else
+            m_stalled.push_back(held); // kept open, silent, until the stand-in goes
+        return;
+    }
+    responder.write(body, mimeOf(path), Status::Ok);
+}
+
+StandInContent* installContentRoutes(StandInServer& server)
+{
+    auto* content = new StandInContent(&server);
+    content->install(server.http());
+    return content;
+}
+
+StandInContent* contentRoutesOf(StandInServer& server)
+{
+    return server.findChild<StandInContent*>();
+}

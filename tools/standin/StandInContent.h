@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QHttpServer;
+class QHttpServerResponder;
+class StandInServer;
+
+// The content server of the stand-in: serves the content tree (zip files under
+// "mobile/sesler/", "mobile/resimler/", "mobile/textler/", "mobile/sts/") from a
+// content folder, and lesson videos under "videos/" from a video folder, with
+// faults that can be switched on per path.
+class StandInContent : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Fault {
+        None,
+        Stall,     // headers and half the body, then nothing more
+        NotFound,  // a 404 HTML page
+        Truncated, // announces the whole length, sends half, closes the connection
+        BadEntry,  // a zip whose entry climbs out with "../"
+        NotZip,    // a 200 HTML page in place of the file
+    };
+    Q_ENUM(Fault)
+
+    explicit StandInContent(QObject* parent = nullptr);
+    ~StandInContent() override;
+
+    // The folder holding "mobile/..." (default: the built demo content).
+    void setContentFolder(const QString& folder);
+    QString contentFolder() const { return m_contentFolder; }
+    // The folder of lesson videos, served as "videos/<file>".
+    void setVideoFolder(const QString& folder);
+    QString videoFolder() const { return m_videoFolder; }
+
+    // The fault for requests whose path (below the base, e.g.
+    // "mobile/resimler/1.zip") contains pathPart; empty: every request.
+    void setFault(Fault fault, const QString& pathPart = {});
+    void clearFaults();
+
+    // Paths below the base of every content request, in order.
+    QStringList requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+
+    // Adds the routes to a server.
+    void install(QHttpServer& http);
+
+    // The demo content folder built with the project (may not exist).
+    static QString defaultContentFolder();
+
+private:
+    void serve(const QString& folder, const QString& relative, const QString& logged, QHttpServerResponder&& responder);
+    Fault faultFor(const QString& path) const;
+
+    QString m_contentFolder;
+    QString m_videoFolder;
+    QList<std::pair<QString, Fault>> m_faults;
+    QStringList m_requests;
+    std::vector<std::shared_ptr<QHttpServerResponder>> m_stalled;
+};
+
+// Registers the content routes on the stand-in server; the content object
+// belongs to the server.
+StandInContent* installContentRoutes(StandInServer& server);
+// The content object of a server that has them.
+StandInContent* contentRoutesOf(StandInServer& server);
