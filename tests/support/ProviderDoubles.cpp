@@ -34,3 +34,21 @@ QStringList RecordingAppEvents::names() const
         out << e.name;
     return out;
 }
+
+RecordingRatingPrompts::RecordingRatingPrompts()
+{
+    RatingPrompt::setFactory([this](QObject* parent) {
+        auto* p = new RecordingRatingPrompt(parent);
+        made << p;
+        return p;
+    });
+}
+
+RecordingRatingPrompts::~RecordingRatingPrompts() { RatingPrompt::setFactory({}); }
+
+FixedNetworkState::FixedNetworkState(bool connected, bool wifi) : isConnected(connected), onWifi(wifi)
+{
+    NetworkState::setInstance(this);
+}
+
+FixedNetworkState::~FixedNetworkState() { NetworkState::setInstance(nullptr); }

@@ -4,6 +4,7 @@
 #include "platform/OAuthSignIn.h"
 
 #include <QList>
+#include <QPointer>
 #include <QNetworkAccessManager>
 #include <QStringList>
 #include <QUrl>
@@ -41,4 +42,42 @@ public:
     void logEvent(const QString& name, const QVariant& value, const QVariantMap& params) override;
     QList<Event> events;
     QStringList names() const;
+};
+
+#include "platform/NetworkState.h"
+#include "platform/RatingPrompt.h"
+
+// A rating prompt that records how it was set up; the test plays the learner.
+class RecordingRatingPrompt : public RatingPrompt
+{
+    Q_OBJECT
+public:
+    using RatingPrompt::RatingPrompt;
+    void configure(const RatingPromptOptions& o) override { options = o; ++configured; }
+    void startMonitoring() override { ++started; }
+    RatingPromptOptions options;
+    int configured = 0;
+    int started = 0;
+};
+
+// Installs RecordingRatingPrompt for every prompt made while alive.
+class RecordingRatingPrompts
+{
+public:
+    RecordingRatingPrompts();
+    ~RecordingRatingPrompts();
+    QList<QPointer<RecordingRatingPrompt>> made;
+    RecordingRatingPrompt* last() const { return made.isEmpty() ? nullptr : made.last().data(); }
+};
+
+// A fixed network state. Installed for its lifetime.
+class FixedNetworkState : public NetworkState
+{
+public:
+    FixedNetworkState(bool connected = true, bool wifi = true);
+    ~FixedNetworkState() override;
+    bool connected() const override { return isConnected; }
+    bool wifi() const override { return isConnected && onWifi; }
+    bool isConnected;
+    bool onWifi;
 };

@@ -22,15 +22,13 @@ QString param(const QUrlQuery& q, const char* name)
 
 QString logLine(const QHttpServerRequest& req)
 {
-    QUrl u = req.url();
-    QUrlQuery q(u);
-    if (q.hasQueryItem(QStringLiteral("key"))) {
-        q.removeAllQueryItems(QStringLiteral("key"));
-        q.addQueryItem(QStringLiteral("key"), QStringLiteral("***"));
-    }
-    u.setQuery(q);
+    // As sent (percent-encoded), with the translation key masked.
+    QStringList items = req.url().query(QUrl::FullyEncoded).split(QLatin1Char('&'), Qt::SkipEmptyParts);
+    for (QString& i : items)
+        if (i.startsWith(QLatin1String("key=")))
+            i = QStringLiteral("key=***");
     const char* m = req.method() == QHttpServerRequest::Method::Post ? "POST " : "GET ";
-    return QString::fromLatin1(m) + u.path() + (u.hasQuery() ? QLatin1Char('?') + u.query() : QString());
+    return QString::fromLatin1(m) + req.url().path() + (items.isEmpty() ? QString() : QLatin1Char('?') + items.join(QLatin1Char('&')));
 }
 
 QString bearer(const QHttpServerRequest& req)

@@ -2,6 +2,8 @@
 
 #include "StandInServer.h"
 #include "main/services/Login.h"
+#include "main/veritabani/SqLiteService.h"
+#include "main/yardim/general.h"
 #include "platform/AppSettings.h"
 #include "platform/DeviceInfo.h"
 
@@ -460,6 +462,174 @@ private slots:
     }
 
     // A client dropped while its request is under way reports nothing and does not crash.
+    // updatelevel against a real database: points from the word scores, the
+    // local row saved before the upload, the fields of the table in order.
+    void updatelevelSumsTheWordScores()
+    {
+        TestSupport::TestStorage storage;
+        storage.installDatabase();
+        SqLiteService db;
+        UserObj u = awkwardUser();
+        db.createUser(u);
+        std::unique_ptr<langObje> learn(db.getLangByID(7));
+        std::unique_ptr<langObje> main(db.getLangByID(1));
+        QSignalSpy rows(&db, &SqLiteService::onComplate);
+        db.levelExecute(u, *learn);
+        QVERIFY(rows.wait(5000));
+
+        const QString key = main->sortlang() + learn->sortlang() + QStringLiteral("12");
+        QList<vukObject> words;
+        QString digits;
+        for (int i = 1; i <= 40; ++i) {
+            vukObject w;
+            w.userid = u.id;
+            w.wordlevel = key;
+            w.wordID = i;
+            w.successpoint = i % 2 ? 1 : 2;
+            words << w;
+            digits += QString::number(w.successpoint);
+        }
+        db.insertVukObject(words);
+
+        std::unique_ptr<LevelObj> level(db.getLevelbyId(u.id, 7, 12));
+        QVERIFY(level);
+        level->setLevelpoint(5); // set by the caller just before: replaced
+        level->setWordstatics(QStringLiteral("0000"));
+        level->setIsdownloaded(1);
+        level->setKonus(40);
+        level->setOku(12);
+        level->setDinle(7);
+        level->setYaz(3);
+        level->setKesfet(2);
+        level->setVideo(1);
+        level->setLastpart(9);
+        ViewData data;
+        data.user = u;
+        data.setLearnl(learn->clone());
+        data.lessonNo = 12;
+
+        Login login;
+        QVERIFY(run(login, [&](Login& l) { l.updatelevel(*level, data); }));
+        QCOMPARE(level->levelpoint(), 60);
+        std::unique_ptr<LevelObj> stored(db.getLevelbyId(u.id, 7, 12));
+        QCOMPARE(stored->levelpoint(), 60);
+        QCOMPARE(stored->konus(), 40);
+
+        const auto r = server->lastRequest(QStringLiteral("updatelevel"));
+        QVERIFY(r);
+        const Fields expected{{"customer_id", "42"}, {"is_open", "1"},  {"is_active", "0"},   {"is_complate", "0"},
+                              {"is_learned", "1"},   {"lang_id", "7"},  {"lastpart", "9"},    {"levelpoint", "60"},
+                              {"level_id", "12"},    {"wordlevel", key}, {"wordstatics", digits}, {"video", "1"},
+                              {"konus", "40"},       {"oku", "12"},     {"dinle", "7"},       {"yaz", "3"},
+                              {"kesfet", "2"}};
+        QCOMPARE(r->fields, expected);
+        QCOMPARE(digits.size(), 40);
+        QCOMPARE(server->level(42, 7, 12).value(QStringLiteral("levelpoint")).toInt(), 60);
+
+        // The assessment raises a score: the next upload follows it.
+        WordObj w;
+        w.userid = u.id;
+        w.wordlevel = key;
+        w.wordID = 1;
+        w.successpoint = 2;
+        db.updatewords(w);
+        Login again;
+        QVERIFY(run(again, [&](Login& l) { l.updatelevel(*level, data); }));
+        QCOMPARE(level->levelpoint(), 61);
+        QCOMPARE(server->lastRequest(QStringLiteral("updatelevel"))->value(QStringLiteral("wordstatics")),
+                 QStringLiteral("2") + digits.mid(1));
+    }
+
+    // A level whose words are not built yet keeps its own points and scores,
+    // locally and on the server, instead of sending 0 and nothing.
+    void updatelevelWithoutWordsKeepsProgress()
+    {
+        TestSupport::TestStorage storage;
+        storage.installDatabase();
+        SqLiteService db;
+        UserObj u = awkwardUser();
+        db.createUser(u);
+        std::unique_ptr<langObje> learn(db.getLangByID(7));
+        QSignalSpy rows(&db, &SqLiteService::onComplate);
+        db.levelExecute(u, *learn);
+        QVERIFY(rows.wait(5000));
+
+        std::unique_ptr<LevelObj> level(db.getLevelbyId(u.id, 7, 13));
+        const QString statics = QStringLiteral("2121212121212121212121212121212121212121");
+        level->setLevelpoint(60);
+        level->setWordstatics(statics);
+        ViewData data;
+        data.user = u;
+        data.setLearnl(learn->clone());
+        data.lessonNo = 13;
+
+        Login login;
+        QVERIFY(run(login, [&](Login& l) { l.updatelevel(*level, data); }));
+        QCOMPARE(level->levelpoint(), 60);
+        QCOMPARE(level->wordstatics(), statics);
+        const auto r = server->lastRequest(QStringLiteral("updatelevel"));
+        QCOMPARE(r->value(QStringLiteral("levelpoint")), QStringLiteral("60"));
+        QCOMPARE(r->value(QStringLiteral("wordstatics")), statics);
+        QVERIFY(r->value(QStringLiteral("wordlevel")).endsWith(QLatin1String("13")));
+        std::unique_ptr<LevelObj> stored(db.getLevelbyId(u.id, 7, 13));
+        QCOMPARE(stored->levelpoint(), 60);
+        QCOMPARE(stored->wordstatics(), statics);
+        QCOMPARE(server->level(42, 7, 13).value(QStringLiteral("wordstatics")).toString(), statics);
+    }
+
+    // A failed upload leaves the level saved locally with its new points.
+    void updatelevelSavesBeforeAFailedUpload()
+    {
+        TestSupport::TestStorage storage;
+        storage.installDatabase();
+        SqLiteService db;
+        UserObj u = awkwardUser();
+        db.createUser(u);
+        std::unique_ptr<langObje> learn(db.getLangByID(7));
+        std::unique_ptr<langObje> main(db.getLangByID(1));
+        QSignalSpy rows(&db, &SqLiteService::onComplate);
+        db.levelExecute(u, *learn);
+        QVERIFY(rows.wait(5000));
+        QList<vukObject> words;
+        for (int i = 1; i <= 40; ++i) {
+            vukObject w;
+            w.userid = u.id;
+            w.wordlevel = main->sortlang() + learn->sortlang() + QStringLiteral("2");
+            w.wordID = i;
+            w.successpoint = 2;
+            words << w;
+        }
+        db.insertVukObject(words);
+        std::unique_ptr<LevelObj> level(db.getLevelbyId(u.id, 7, 2));
+        ViewData data;
+        data.user = u;
+        data.setLearnl(learn->clone());
+        data.lessonNo = 2;
+
+        server->setFault(StandInServer::Fault::Drop);
+        Login login;
+        QVERIFY(!run(login, [&](Login& l) { l.updatelevel(*level, data); }));
+        std::unique_ptr<LevelObj> stored(db.getLevelbyId(u.id, 7, 2));
+        QCOMPARE(stored->levelpoint(), 80);
+    }
+
+    // The database layer reports every learner update through the client.
+    void balanceReporterSendsBakiyeguncelle()
+    {
+        TestSupport::TestStorage storage;
+        storage.installDatabase();
+        general::installBalanceReporter();
+        SqLiteService db;
+        UserObj u = awkwardUser();
+        db.createUser(u);
+        u.langcoin = 999;
+        u.puan = 3;
+        db.updateUser(u);
+        QTRY_COMPARE(server->requestCount(QStringLiteral("bakiyeguncelle")), 1);
+        QCOMPARE(server->lastRequest()->fields, (Fields{{"userid", "42"}, {"bakiye", "999"}, {"puan", "3"}}));
+        SqLiteService::setBalanceReporter({});
+    }
+
     void droppedClientStaysSilent()
     {
         server->setFault(StandInServer::Fault::Stall);

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "StandInServer.h"
+#include "main/veritabani/SqLiteService.h"
 #include "main/yardim/Math_Yardim.h"
 #include "main/yardim/PopUpUtils.h"
 #include "main/yardim/RandomSource.h"
@@ -164,6 +165,32 @@ private slots:
         // r inside the index's seventh of [0, 1)
         RandomSource::setSource([index] { return (index + 0.5) / 7.0; });
         QCOMPARE(general().moral(), text);
+    }
+
+    // The last langs row whose sortlang is the device language, else the second row.
+    void getMainLang_data()
+    {
+        QTest::addColumn<QString>("preferred");
+        QTest::addColumn<QString>("sortlang");
+        QTest::newRow("tr-TR") << "tr-TR" << "tr";
+        QTest::newRow("en-GB") << "en-GB" << "en";
+        QTest::newRow("no match: second row") << "xx-YY" << "second";
+    }
+    void getMainLang()
+    {
+        QFETCH(QString, preferred);
+        QFETCH(QString, sortlang);
+        TestSupport::TestStorage storage;
+        storage.installDatabase();
+        device.preferred = {preferred};
+        SqLiteService db;
+        const QList<langObje*> langs = db.getLangs(this);
+        QVERIFY(langs.size() >= 2);
+        const QString want = sortlang == QLatin1String("second") ? langs.at(1)->sortlang() : sortlang;
+        std::unique_ptr<langObje> pick(general().getMainLang());
+        QVERIFY(pick);
+        QCOMPARE(pick->sortlang(), want);
+        qDeleteAll(langs);
     }
 
     void getApp_data()

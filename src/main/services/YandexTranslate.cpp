@@ -1,0 +1,43 @@
+#include "YandexTranslate.h"
+
+#include "platform/AppSettings.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+YandexTranslate::YandexTranslate(QObject* parent) : QObject(parent), m_nam(new QNetworkAccessManager(this)) {}
+
+QUrl YandexTranslate::requestUrl(const QString& text, const QString& pair)
+{
+    QUrl url(AppSettings::text(AppSettings::TranslateUrl,
+                               QStringLiteral("https://translate.yandex.net/api/v1.5/tr.json/translate")));
+    // No key is built in; the installation's configuration gives it.
+    const QString key = AppSettings::text(AppSettings::TranslateKey);
+    // Every value percent-encoded: a "+" left as is would read as a blank.
+    const QByteArray query = "lang=" + QUrl::toPercentEncoding(pair) + "&key=" + QUrl::toPercentEncoding(key)
+        + "&text=" + QUrl::toPercentEncoding(text);
+    url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
+    return url;
+}
+
+void YandexTranslate::search(const QString& text, const QString& pair)
+{
+    const QUrl url = requestUrl(text, pair);
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        QMetaObject::invokeMethod(this, &YandexTranslate::error, Qt::QueuedConnection);
+        return;
+    }
+    QNetworkReply* reply = m_nam->get(QNetworkRequest(url));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        if (reply->error() != QNetworkReply::NoError) {
+            // errorString() names the address, key included: log the status only.
+            qWarning() << "translation failed, status"
+                       << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() << reply->error();
+            emit error();
+            return;
+        }
+        m_data = QString::fromUtf8(reply->readAll());
+        emit success();
+    });
+}

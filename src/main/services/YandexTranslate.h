@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The translation service's "translate" call (API v1.5, JSON). One object
+// serves one request; the answer body is handed out unchanged by getData().
+class YandexTranslate : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString EVENT_SUCCESS = QStringLiteral("success");
+    static inline const QString EVENT_ERROR = QStringLiteral("error");
+
+    explicit YandexTranslate(QObject* parent = nullptr);
+
+    // pair: the source and target language codes joined by "-", e.g. "tr-en".
+    void search(const QString& text, const QString& pair);
+    QString getData() const { return m_data; }
+
+    // The request search() sends (the key is in it: never log this).
+    static QUrl requestUrl(const QString& text, const QString& pair);
+
+signals:
+    void success();
+    void error();
+
+private:
+    QNetworkAccessManager* m_nam = nullptr;
+    QString m_data;
+};

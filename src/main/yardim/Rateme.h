@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class RatingPrompt;
+
+// Sets up and starts the store-rating prompt. When the learner chooses to
+// rate, or the prompt facility fails, "rate<number>" is set to true in the
+// settings store "dorv" (numbers 1 and 2 only).
+class Rateme : public QObject
+{
+    Q_OBJECT
+public:
+    Rateme(const QString& title, const QString& message, const QString& rateLabel, const QString& neverLabel,
+           const QString& laterLabel, int promptNo, QObject* parent = nullptr);
+
+    int promptNo() const { return m_no; }
+    RatingPrompt* prompt() const { return m_prompt; }
+
+    // The store identifier setting ("com.dorv.vezoruz" by default).
+    static QString storeId();
+
+private:
+    void markRated();
+    int m_no;
+    QPointer<RatingPrompt> m_prompt;
+};

@@ -1,0 +1,191 @@
+#include "RatingPrompt.h"
+
+#include "AppPaths.h"
+#include "AppSettings.h"
+#include "OAuthSignIn.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QPointer>
+#include <QSettings>
+
+#include <utility>
+
+namespace {
+std::function<RatingPrompt*(QObject*)>& factory()
+{
+    static std::function<RatingPrompt*(QObject*)> f;
+    return f;
+}
+LocalRatingPrompt::Presenter& presenter()
+{
+    static LocalRatingPrompt::Presenter p;
+    return p;
+}
+bool g_launchCounted = false;
+
+QSettings counts()
+{
+    return QSettings(QDir(AppPaths::storageFolder()).filePath(QStringLiteral("rateprompt.ini")), QSettings::IniFormat);
+}
+
+// Carries the learner's choice from the dialog back (0 rate, 1 never, 2 later).
+class PromptAnswer : public QObject
+{
+    Q_OBJECT
+public:
+    std::function<void(RatingPrompt::Choice)> answer;
+    Q_INVOKABLE void choose(int choice)
+    {
+        if (parent())
+            parent()->deleteLater(); // the dialog
+        if (auto a = std::exchange(answer, {}))
+            a(choice == 0 ? RatingPrompt::Choice::Rate
+                          : choice == 1 ? RatingPrompt::Choice::Never : RatingPrompt::Choice::Later);
+    }
+};
+
+// The default presenter: our dialog over the first Qt Quick window.
+void presentInWindow(const RatingPromptOptions& o, std::function<void(RatingPrompt::Choice)> answer)
+{
+    QQuickWindow* window = nullptr;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if ((window = qobject_cast<QQuickWindow*>(w)))
+            break;
+    QQmlEngine* engine = window ? qmlEngine(window) : nullptr;
+    if (!engine) {
+        qInfo() << "rating prompt due, but no window to show it in";
+        return;
+    }
+    auto* relay = new PromptAnswer;
+    relay->answer = std::move(answer);
+    QQmlComponent c(engine, QUrl(QStringLiteral("qrc:/Dorv/platform/RatePrompt.qml")));
+    QObject* popup = c.createWithInitialProperties({{"parent", QVariant::fromValue(window->contentItem())},
+                                                    {"title", o.title},
+                                                    {"message", o.message},
+                                                    {"rateLabel", o.rateButtonLabel},
+                                                    {"neverLabel", o.cancelButtonLabel},
+                                                    {"laterLabel", o.remindButtonLabel},
+                                                    {"answer", QVariant::fromValue<QObject*>(relay)}});
+    if (!popup) {
+        qWarning().noquote() << c.errorString();
+        delete relay;
+        return;
+    }
+    popup->setParent(window);
+    relay->setParent(popup);
+}
+}
+
+RatingPrompt* RatingPrompt::create(QObject* parent)
+{
+    if (factory())
+        return factory()(parent);
+    return new LocalRatingPrompt(parent);
+}
+
+void RatingPrompt::setFactory(std::function<RatingPrompt*(QObject*)> f) { factory() = std::move(f); }
+
+LocalRatingPrompt::LocalRatingPrompt(QObject* parent) : RatingPrompt(parent) {}
+
+void LocalRatingPrompt::configure(const RatingPromptOptions& options) { m_options = options; }
+
+void LocalRatingPrompt::startMonitoring()
+{
+    QSettings s = counts();
+    const QString version = QCoreApplication::applicationVersion();
+    if (s.contains(QStringLiteral("version")) && s.value(QStringLiteral("version")).toString() != version) {
+        // A new version counts afresh and may ask again even after a rating.
+        emit updateDetected();
+        s.remove(QStringLiteral("launches"));
+        s.remove(QStringLiteral("since"));
+        s.remove(QStringLiteral("declined"));
+        if (m_options.promptForNewVersionIfUserRated)
+            s.remove(QStringLiteral("rated"));
+    }
+    s.setValue(QStringLiteral("version"), version);
+    if (!s.contains(QStringLiteral("since")))
+        s.setValue(QStringLiteral("since"), QDateTime::currentDateTimeUtc());
+    if (!g_launchCounted) {
+        g_launchCounted = true;
+        s.setValue(QStringLiteral("launches"), s.value(QStringLiteral("launches")).toInt() + 1);
+    }
+    s.sync();
+    if (m_options.promptAutomatically)
+        checkNow();
+}
+
+bool LocalRatingPrompt::checkNow()
+{
+    if (m_showing)
+        return false;
+    QSettings s = counts();
+    if (s.value(QStringLiteral("declined")).toBool() || s.value(QStringLiteral("rated")).toBool())
+        return false;
+    const QDateTime since = s.value(QStringLiteral("since")).toDateTime();
+    const QDateTime remindAt = s.value(QStringLiteral("remindAt")).toDateTime();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (remindAt.isValid()) {
+        if (now < remindAt)
+            return false;
+    } else if (!since.isValid() || since.daysTo(now) < m_options.daysUntilPrompt
+               || s.value(QStringLiteral("launches")).toInt() < m_options.usesUntilPrompt) {
+        return false;
+    }
+    m_showing = true;
+    emit promptShown();
+    const QPointer<LocalRatingPrompt> self(this);
+    auto answer = [self](Choice c) {
+        if (self)
+            self->answered(c);
+    };
+    if (presenter())
+        presenter()(m_options, answer);
+    else
+        presentInWindow(m_options, answer);
+    return true;
+}
+
+void LocalRatingPrompt::answered(Choice choice)
+{
+    m_showing = false;
+    QSettings s = counts();
+    switch (choice) {
+    case Choice::Rate:
+        s.setValue(QStringLiteral("rated"), true);
+        s.sync();
+        emit userRated();
+        BrowserOpener::instance()->open(QUrl(storeUrl(m_options.storeId)));
+        emit storeOpened();
+        break;
+    case Choice::Never:
+        s.setValue(QStringLiteral("declined"), true);
+        s.sync();
+        emit userDeclined();
+        break;
+    case Choice::Later:
+        s.setValue(QStringLiteral("remindAt"), QDateTime::currentDateTimeUtc().addDays(m_options.remindPeriodDays));
+        s.sync();
+        emit remindLater();
+        break;
+    }
+}
+
+void LocalRatingPrompt::setPresenter(Presenter p) { presenter() = std::move(p); }
+
+QString LocalRatingPrompt::storeUrl(const QString& storeId)
+{
+    const QString pattern =
+        AppSettings::text("store/url", QStringLiteral("https://play.google.com/store/apps/details?id=%1"));
+    return pattern.contains(QLatin1String("%1")) ? pattern.arg(storeId) : pattern;
+}
+
+void LocalRatingPrompt::resetLaunchCount() { g_launchCounted = false; }
+
+#include "RatingPrompt.moc"

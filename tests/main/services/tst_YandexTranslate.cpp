@@ -1,0 +1,115 @@
+#include "TestSupport.h"
+
+#include "ProviderStandIn.h"
+#include "main/services/YandexTranslate.h"
+#include "platform/AppSettings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+class tst_YandexTranslate : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ProviderStandIn> m_stand;
+
+private slots:
+    void init()
+    {
+        m_stand = std::make_unique<ProviderStandIn>();
+        QVERIFY(m_stand->port);
+        AppSettings::set(AppSettings::TranslateUrl, m_stand->baseUrl() + "api/v1.5/tr.json/translate");
+        AppSettings::set(AppSettings::TranslateKey, m_stand->state->translateKey);
+    }
+    void cleanup()
+    {
+        m_stand.reset();
+        AppSettings::clearOverrides();
+    }
+
+    void defaults()
+    {
+        AppSettings::clearOverrides();
+        const QUrl u = YandexTranslate::requestUrl("x", "tr-en");
+        QCOMPARE(u.scheme(), QStringLiteral("https"));
+        QCOMPARE(u.path(), QStringLiteral("/api/v1.5/tr.json/translate"));
+        QVERIFY(u.query().contains("key=&")); // no key is built in
+    }
+
+    void translates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pair");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("encodedText");
+        QTest::newRow("Turkish letters and a blank") << QStringLiteral("kırmızı elma") << "tr-en" << "red apple"
+                                                     << "text=k%C4%B1rm%C4%B1z%C4%B1%20elma";
+        QTest::newRow("other way") << "good morning" << "en-tr" << QStringLiteral("günaydın") << "text=good%20morning";
+        QTest::newRow("plus and ampersand stay themselves") << "a+b & c" << "en-tr" << "a+b & c"
+                                                           << "text=a%2Bb%20%26%20c";
+    }
+    void translates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, pair);
+        QFETCH(QString, answer);
+        QFETCH(QString, encodedText);
+        YandexTranslate t;
+        QSignalSpy ok(&t, &YandexTranslate::success);
+        QSignalSpy bad(&t, &YandexTranslate::error);
+        t.search(text, pair);
+        QVERIFY(ok.wait(10000));
+        QCOMPARE(bad.count(), 0);
+        const QJsonObject o = QJsonDocument::fromJson(t.getData().toUtf8()).object();
+        QCOMPARE(o.value("text").toArray().first().toString(), answer);
+        QCOMPARE(o.value("lang").toString(), pair);
+        const QString line = m_stand->state->log.last();
+        QVERIFY2(line.startsWith("GET /api/v1.5/tr.json/translate?lang=" + pair + "&"), qPrintable(line));
+        QVERIFY2(line.contains(encodedText), qPrintable(line));
+    }
+
+    // A body that is not JSON is handed over unchanged.
+    void nonJsonBodyIsHandedOver()
+    {
+        AppSettings::set(AppSettings::TranslateUrl, m_stand->baseUrl() + "reach/");
+        YandexTranslate t;
+        QSignalSpy ok(&t, &YandexTranslate::success);
+        t.search("elma", "tr-en");
+        QVERIFY(ok.wait(10000));
+        QCOMPARE(t.getData(), QString::fromUtf8(m_stand->state->reachPage));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("wrong key") << "key";
+        QTest::newRow("service down") << "down";
+        QTest::newRow("bad address") << "address";
+        QTest::newRow("unsupported pair") << "pair";
+    }
+    // Each failure is "error"; the key never shows in a log line.
+    void failures()
+    {
+        QFETCH(QString, setup);
+        const QString secret = QStringLiteral("trnsl.1.1.20270101T000000Z.0123456789abcdef.secret");
+        if (setup == "key")
+            AppSettings::set(AppSettings::TranslateKey, secret);
+        if (setup == "down")
+            AppSettings::set(AppSettings::TranslateUrl, "http://127.0.0.1:1/api/v1.5/tr.json/translate");
+        if (setup == "address")
+            AppSettings::set(AppSettings::TranslateUrl, "::not a url");
+        TestSupport::QmlWarningGuard log;
+        YandexTranslate t;
+        QSignalSpy ok(&t, &YandexTranslate::success);
+        QSignalSpy bad(&t, &YandexTranslate::error);
+        t.search("elma", setup == "pair" ? "turkish-english" : "tr-en");
+        QVERIFY(bad.wait(10000));
+        QCOMPARE(ok.count(), 0);
+        QVERIFY(!log.allWarnings().join('\n').contains(secret));
+        QVERIFY(!log.allWarnings().join('\n').contains(m_stand->state->translateKey));
+    }
+};
+
+DORV_TEST_MAIN(tst_YandexTranslate)
+#include "tst_YandexTranslate.moc"
