@@ -260,6 +260,7 @@ private slots:
             QCOMPARE(bar->property("to").toDouble(), 100.0);
             bar->setProperty("value", 42.0);
             QCOMPARE(bar->property("position").toDouble(), 0.42);
+            QTest::qWait(300); // the indicator animates in
             screenshot(app->window(), QStringLiteral("bekleyin_%1_%2").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')), locale));
 
             d->remove();
