@@ -120,6 +120,11 @@ private slots:
         QCOMPARE(screen()->opacity(), opacity);
         QCOMPARE(part(d, "alertMessageText")->property("text").toString(), message);
 
+        // The popup skin draws the grey box; over the hidden screen no box.
+        QQuickItem* fill = part(d, "bgFill");
+        QVERIFY(fill);
+        auto box = [&] { return part(d, "background")->isVisible() && fill->opacity() > 0; };
+        QTRY_COMPARE(box(), type != QLatin1String("tamam"));
         if (type == QLatin1String("tamam")) {
             QCOMPARE(part(d, "yes")->property("text").toString(), QStringLiteral("Tamam"));
             QVERIFY(part(d, "alertType"));
