@@ -28,6 +28,7 @@ dilsec* dilsec::make(QQuickItem* context)
     }
     QQmlEngine::setObjectOwnership(chooser, QQmlEngine::CppOwnership);
     chooser->setParent(context);
+    chooser->m_context = context;
     return chooser;
 }
 
@@ -101,7 +102,7 @@ void dilsec::show(const QString& message)
 {
     if (m_opened || m_closed)
         return;
-    m_view = L::activeView(this);
+    m_view = L::activeView(m_context ? m_context.data() : this);
     if (m_view)
         m_view->setOpacity(1);
     m_message = message;

@@ -92,6 +92,7 @@ private:
     std::optional<UserObj> m_user;
     QPointer<langObje> m_last;
     QPointer<QQuickItem> m_view;
+    QPointer<QQuickItem> m_context; // where the caller made it: finds the navigator
     QPointer<QObject> m_request;
     SqLiteService* m_db = nullptr;
     QString m_message;

@@ -42,7 +42,9 @@ Dilsec {
                     color: "#15476e"
                     font.pixelSize: 20
                     font.bold: true
-                    wrapMode: Text.WordWrap
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
                 }
                 Rectangle {
                     id: btnclose

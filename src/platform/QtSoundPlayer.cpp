@@ -62,9 +62,9 @@ void QtSoundPlayer::stop()
         emit stopped();
 }
 
-float QtSoundPlayer::peakLeft() const { return m_active ? m_envelope.left(m_player->position()) : 0.0f; }
+float QtSoundPlayer::peakLeft() const { return isPlaying() ? m_envelope.left(m_player->position()) : 0.0f; }
 
-float QtSoundPlayer::peakRight() const { return m_active ? m_envelope.right(m_player->position()) : 0.0f; }
+float QtSoundPlayer::peakRight() const { return isPlaying() ? m_envelope.right(m_player->position()) : 0.0f; }
 
 void QtSoundPlayer::fail(const QString& why)
 {

@@ -16,7 +16,7 @@ public:
     explicit QtSoundPlayer(QObject* parent = nullptr);
     void start(const QUrl& file) override;
     void stop() override;
-    bool isPlaying() const override { return m_active; }
+    bool isPlaying() const override { return m_active && !m_waitLoad; }
     float peakLeft() const override;
     float peakRight() const override;
 

@@ -55,7 +55,7 @@ void SoundPlayer::stopAll()
     for (SoundPlayer* p : registry())
         players << p;
     for (const auto& p : players)
-        if (p)
+        if (p && p->isPlaying())
             p->stop();
 }
 

@@ -11,7 +11,8 @@
 // screens and tests need no audio hardware.
 
 // Plays one file once. Every live player is in one registry, so stopAll()
-// silences every sound of the application.
+// silences every sound of the application that is playing; a file still
+// loading is not playing yet and plays once it has loaded.
 class SoundPlayer : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
     // Loads the file and plays it once from its start when it has loaded.
     virtual void start(const QUrl& file) = 0;
     virtual void stop() = 0;
+    // Started and loaded, not yet ended, failed or stopped.
     virtual bool isPlaying() const = 0;
     // Peak levels (0..1) of the left and right channel at the current position.
     virtual float peakLeft() const = 0;

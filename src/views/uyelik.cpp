@@ -279,9 +279,9 @@ void uyelik::onLevelRowsReady()
         return;
     L::removeAllPopup(this);
     m_wait = nullptr;
-    setCompletion(LevelsRequested);
     m_levelRequest = L::getuserlevels(this, m_user.id, m_learnLang ? m_learnLang->id() : m_user.learninglang,
-                                    [this](bool ok, const QString& body) { onLevelReply(ok, body); });
+                                      [this](bool ok, const QString& body) { onLevelReply(ok, body); });
+    setCompletion(LevelsRequested);
 }
 
 void uyelik::onLevelReply(bool ok, const QString& body)

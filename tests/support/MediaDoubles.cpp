@@ -11,11 +11,22 @@ void FakeSoundPlayer::start(const QUrl& file)
 {
     url = file;
     m_playing = true;
+    m_loading = m_system->holdLoading;
     m_system->log << QStringLiteral("start ") + file.toString();
     if (m_system->failMissingFiles && file.isLocalFile() && !QFileInfo::exists(file.toLocalFile())) {
         QMetaObject::invokeMethod(this, [this] { fail(QStringLiteral("file not found")); }, Qt::QueuedConnection);
         return;
     }
+    if (m_system->autoFinish && !m_loading)
+        QMetaObject::invokeMethod(this, &FakeSoundPlayer::finish, Qt::QueuedConnection);
+}
+
+void FakeSoundPlayer::load()
+{
+    if (!isLoading())
+        return;
+    m_loading = false;
+    m_system->log << QStringLiteral("load ") + url.toString();
     if (m_system->autoFinish)
         QMetaObject::invokeMethod(this, &FakeSoundPlayer::finish, Qt::QueuedConnection);
 }
@@ -26,12 +37,13 @@ void FakeSoundPlayer::stop()
     if (!m_playing)
         return;
     m_playing = false;
+    m_loading = false;
     emit stopped();
 }
 
 void FakeSoundPlayer::finish()
 {
-    if (!m_playing)
+    if (!isPlaying())
         return;
     m_playing = false;
     m_system->log << QStringLiteral("finish ") + url.toString();
@@ -43,6 +55,7 @@ void FakeSoundPlayer::fail(const QString& why)
     if (!m_playing)
         return;
     m_playing = false;
+    m_loading = false;
     m_system->log << QStringLiteral("fail ") + url.toString();
     emit failed(why);
 }
@@ -84,7 +97,7 @@ FakeSoundPlayer* FakeSoundSystem::playing() const
 {
     const auto all = players();
     for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if ((*it)->isPlaying())
+        if ((*it)->isPlaying() || (*it)->isLoading())
             return *it;
     return nullptr;
 }

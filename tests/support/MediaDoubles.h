@@ -21,10 +21,13 @@ public:
     FakeSoundPlayer(FakeSoundSystem* system, QObject* parent);
     void start(const QUrl& file) override;
     void stop() override;
-    bool isPlaying() const override { return m_playing; }
-    float peakLeft() const override { return m_playing ? left : 0.0f; }
-    float peakRight() const override { return m_playing ? right : 0.0f; }
+    bool isPlaying() const override { return m_playing && !m_loading; }
+    bool isLoading() const { return m_playing && m_loading; }
+    float peakLeft() const override { return isPlaying() ? left : 0.0f; }
+    float peakRight() const override { return isPlaying() ? right : 0.0f; }
 
+    // Completes the loading of a held file: it starts playing.
+    void load();
     // Ends the sound as if it played to its end / could not be played.
     void finish();
     void fail(const QString& why = QStringLiteral("scripted failure"));
@@ -35,7 +38,8 @@ public:
 
 private:
     FakeSoundSystem* m_system;
-    bool m_playing = false;
+    bool m_playing = false; // started, not ended
+    bool m_loading = false;
 };
 
 class FakeSoundSystem
@@ -44,19 +48,21 @@ public:
     FakeSoundSystem();
     ~FakeSoundSystem();
 
-    // "start <url>", "stop <url>", "finish <url>", "fail <url>" in call order.
+    // "start <url>", "load <url>", "stop <url>", "finish <url>", "fail <url>" in call order.
     QStringList log;
     // A local file that does not exist fails at once (queued), as the real player does.
     bool failMissingFiles = true;
     // Every started sound ends by itself on the next event-loop turn.
     bool autoFinish = false;
+    // Files stay loading until the test calls load() on the player.
+    bool holdLoading = false;
     // Peaks given to new players.
     float left = 0.0f;
     float right = 0.0f;
 
     QList<FakeSoundPlayer*> players() const; // alive ones, in creation order
     FakeSoundPlayer* last() const;
-    FakeSoundPlayer* playing() const; // the last one still playing
+    FakeSoundPlayer* playing() const; // the last one started and not ended (playing or loading)
     void finishAll();
     QStringList started() const; // urls of every start, in order
 

@@ -1,24 +1,21 @@
 #pragma once
 
 #include "StandInProviders.h"
+#include "StandInServer.h"
 
-#include <QHttpServer>
 #include <QString>
 
-#include <memory>
-
-// The providers' stand-in routes on their own server on 127.0.0.1, for tests
-// that need no web service.
+// The stand-in server on 127.0.0.1 with its providers' state at hand.
 class ProviderStandIn
 {
 public:
     ProviderStandIn()
     {
-        port = http.listen(QHostAddress::LocalHost, 0);
-        state = installProviderRoutes(http, &http);
+        port = server.listen();
+        state = providerRoutesOf(server);
     }
-    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port); }
-    QHttpServer http;
+    QString baseUrl() const { return server.baseUrl(); }
+    StandInServer server;
     quint16 port = 0;
     StandInProviders* state = nullptr;
 };

@@ -1,13 +1,12 @@
 #include "TestSupport.h"
 
 #include "ProviderDoubles.h"
-#include "StandInProviders.h"
+#include "ProviderStandIn.h"
 #include "platform/AppSettings.h"
 #include "vuk/FacebookHelper.h"
 #include "vuk/googleHelper.h"
 
 #include <QDeadlineTimer>
-#include <QHttpServer>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QUrlQuery>
@@ -31,7 +30,7 @@ bool outcome(Helper& h, QSignalSpy& ok, QSignalSpy& bad)
 class tst_IdentityProviders : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<QHttpServer> m_http;
+    std::unique_ptr<ProviderStandIn> m_standIn;
     StandInProviders* m_stand = nullptr;
     std::unique_ptr<FollowingBrowser> m_browser;
     QString m_base;
@@ -39,11 +38,11 @@ class tst_IdentityProviders : public QObject
 private slots:
     void init()
     {
-        m_http = std::make_unique<QHttpServer>();
-        const quint16 port = m_http->listen(QHostAddress::LocalHost, 0);
-        QVERIFY(port);
-        m_stand = installProviderRoutes(*m_http, m_http.get());
-        m_base = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+        m_standIn = std::make_unique<ProviderStandIn>();
+        QVERIFY(m_standIn->port);
+        m_stand = m_standIn->state;
+        QVERIFY(m_stand);
+        m_base = m_standIn->baseUrl();
         const QString base = m_base;
         AppSettings::set(ProviderSettings::FacebookAuthorizeUrl, base + "facebook/dialog/oauth");
         AppSettings::set(ProviderSettings::FacebookTokenUrl, base + "facebook/oauth/access_token");
@@ -58,7 +57,7 @@ private slots:
     void cleanup()
     {
         m_browser.reset();
-        m_http.reset();
+        m_standIn.reset();
         AppSettings::clearOverrides();
     }
 

@@ -1,5 +1,7 @@
 #include "StandInProviders.h"
 
+#include "StandInServer.h"
+
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -187,3 +189,7 @@ StandInProviders* installProviderRoutes(QHttpServer& http, QObject* owner)
     });
     return s;
 }
+
+StandInProviders* installProviderRoutes(StandInServer& server) { return installProviderRoutes(server.http(), &server); }
+
+StandInProviders* providerRoutesOf(StandInServer& server) { return StandInProviders::of(&server); }

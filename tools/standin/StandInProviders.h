@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QHttpServer;
+class StandInServer;
 
 // The outside services the app reaches besides the maker's: the two identity
 // providers (authorize page that signs a demo account in at once, token
@@ -17,6 +18,10 @@ class QHttpServer;
 //   facebook/dialog/oauth, facebook/oauth/access_token, facebook/me
 //   google/auth, google/token, google/userinfo
 //   api/v1.5/tr.json/translate, reach/ (page), reach/empty (empty page)
+// The app reaches them through its settings: facebook/authorizeUrl,
+// facebook/tokenUrl, facebook/graphUrl, google/authorizeUrl, google/tokenUrl,
+// google/profileUrl, translate/url (with translate/key = translateKey below)
+// and reach/url, each the base followed by the path above.
 class StandInProviders : public QObject
 {
     Q_OBJECT
@@ -51,3 +56,7 @@ public:
 
 // Adds the routes to the server; the state object is a child of owner.
 StandInProviders* installProviderRoutes(QHttpServer& http, QObject* owner);
+// On the stand-in server (one line in its constructor); the state belongs to the server.
+StandInProviders* installProviderRoutes(StandInServer& server);
+// The providers' state of a server that has the routes.
+StandInProviders* providerRoutesOf(StandInServer& server);

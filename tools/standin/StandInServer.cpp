@@ -1,5 +1,6 @@
 #include "StandInServer.h"
 #include "StandInContent.h"
+#include "StandInProviders.h"
 #include "StandInScripted.h"
 
 #include <QCryptographicHash>
@@ -94,6 +95,7 @@ void StandInServer::init(const QString& dataDir)
     // Other modules register their routes here, one line each.
     installContentRoutes(*this);
     installScriptedRoutes(*this);
+    installProviderRoutes(*this);
 }
 
 QSqlDatabase StandInServer::db() const { return QSqlDatabase::database(m_connection); }

@@ -1,45 +1,45 @@
 #include "OnboardingLinks.h"
 
+#include "main/services/Login.h"
+#include "main/yardim/PopUpUtils.h"
+#include "main/yardim/general.h"
 #include "platform/AlertPresenter.h"
 #include "platform/DeviceInfo.h"
-#include "platform/Timers.h"
 
 #include <QQuickWindow>
 
 namespace OnboardingLinks {
 
 namespace {
-QString primarySubtag(const QString& tag) { return tag.section(QLatin1Char('-'), 0, 0); }
-
-// Until the web client lands: the request fails, later, like a dropped connection.
-QObject* failLater(QObject* ctx, Reply done)
+// One reply per client; the client goes with it.
+QObject* wire(Login* login, Reply done)
 {
-    auto* request = new QObject(ctx);
-    Timers::singleShot(0, request, [request, done] {
-        request->deleteLater();
+    QObject::connect(login, &Login::success, login, [login, done] {
+        const QString body = login->getData();
+        login->deleteLater();
+        done(true, body);
+    });
+    QObject::connect(login, &Login::error, login, [login, done] {
+        login->deleteLater();
         done(false, QString());
     });
-    return request;
+    return login;
 }
 } // namespace
 
-QString deviceLang()
-{
-    const QStringList langs = DeviceInfo::instance()->preferredLanguages();
-    return langs.isEmpty() ? QString() : primarySubtag(langs.first());
-}
+QString deviceLang() { return general().getDeviceLang(); }
 
 QString systemLanguageCode() { return DeviceInfo::instance()->systemLanguageCode(); }
 
-QString alerts(const QString& key) { return key; }
-QString buttons(const QString& key) { return key; }
+QString alerts(const QString& key) { return general::text(QStringLiteral("alerts"), key); }
+QString buttons(const QString& key) { return general::text(QStringLiteral("buttons"), key); }
 
 QQuickItem* activeView(QQuickItem* item)
 {
     if (!item || !item->window())
         return item;
     QQuickItem* root = item->window()->contentItem();
-    if (QObject* nav = root->findChild<QObject*>(QStringLiteral("navigator")))
+    if (QObject* nav = item->window()->findChild<QObject*>(QStringLiteral("navigator")))
         if (auto* current = nav->property("currentItem").value<QQuickItem*>())
             return current;
     QQuickItem* screen = item;
@@ -51,12 +51,29 @@ QQuickItem* activeView(QQuickItem* item)
 QObject* showWait(QQuickItem*, const QString&) { return nullptr; }
 void showTamam(QQuickItem*, const QString& message) { AlertPresenter::instance()->showInfo(message); }
 void showBilgi(QQuickItem*, const QString& message) { AlertPresenter::instance()->showInfo(message); }
-void removeAllPopup(QQuickItem*) {}
-void closeAllPopups(QQuickItem*) {}
+void removeAllPopup(QQuickItem*) { general().removeAllPopup(); }
+void closeAllPopups(QQuickItem* root) { PopUpUtils().closeAllPopups(root); }
 
-QObject* getuserlevels(QObject* ctx, int, int, Reply done) { return failLater(ctx, std::move(done)); }
-QObject* updateUserClass(QObject* ctx, const UserObj&, Reply done) { return failLater(ctx, std::move(done)); }
-QObject* addNewDemo(QObject* ctx, const UserObj&, int, Reply done) { return failLater(ctx, std::move(done)); }
+QObject* getuserlevels(QObject* ctx, int userId, int langId, Reply done)
+{
+    auto* login = new Login(ctx);
+    login->getuserlevels(userId, langId);
+    return wire(login, std::move(done));
+}
+
+QObject* updateUserClass(QObject* ctx, const UserObj& user, Reply done)
+{
+    auto* login = new Login(ctx);
+    login->updateUserClass(user);
+    return wire(login, std::move(done));
+}
+
+QObject* addNewDemo(QObject* ctx, const UserObj& user, int langId, Reply done)
+{
+    auto* login = new Login(ctx);
+    login->addNewDemo(user, langId);
+    return wire(login, std::move(done));
+}
 
 bool connected() { return true; }
 

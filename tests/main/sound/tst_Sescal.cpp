@@ -68,6 +68,28 @@ private slots:
         QTRY_VERIFY(!first && !second);
     }
 
+    // Stop-all silences what plays, not what still loads: two sounds made while
+    // the first loads both play once loaded.
+    void loadingSoundIsNotStopped()
+    {
+        FakeSoundSystem sound;
+        sound.failMissingFiles = false;
+        sound.holdLoading = true;
+        auto* a = new Sescal(QStringLiteral("file:///a.mp3"));
+        auto* b = new Sescal(QStringLiteral("file:///b.mp3"));
+        QSignalSpy endA(a, &Sescal::tamamlandi);
+        QSignalSpy endB(b, &Sescal::tamamlandi);
+        FakeSoundPlayer* pa = sound.players().at(0);
+        FakeSoundPlayer* pb = sound.players().at(1);
+        QVERIFY(pa->isLoading());
+        QVERIFY(!sound.log.contains("stop file:///a.mp3"));
+        pa->load();
+        pb->load();
+        QVERIFY(pa->isPlaying() && pb->isPlaying());
+        sound.finishAll();
+        QTRY_COMPARE(endA.count() + endB.count(), 2);
+    }
+
     // A sound that cannot play reports "error" so waiting callers go on.
     void missingFileReportsError()
     {
@@ -158,7 +180,7 @@ private slots:
         QCOMPARE(env.left(10000), 0.0f);
     }
 
-    // The player reads the envelope at its position while it plays.
+    // The player reads the envelope at its position while it plays; stop-all stops it.
     void realPlayerReportsPeaks()
     {
         TestSupport::TestStorage storage;
@@ -176,9 +198,15 @@ private slots:
             QVERIFY(qAbs(left - 0.5f) < 0.02f);
             QVERIFY(qAbs(right - 0.25f) < 0.02f);
         }
-        player.stop();
+        // The platform's stop-all silences it.
+        QSignalSpy stopped(&player, &SoundPlayer::stopped);
+        const bool wasPlaying = player.isPlaying();
+        SoundPlayer::stopAll();
+        QCOMPARE(stopped.count(), wasPlaying ? 1 : 0);
         QVERIFY(!player.isPlaying());
         QCOMPARE(player.peakLeft(), 0.0f);
+        QTest::qWait(1700); // past the file's end: a stopped sound never reports an end
+        QCOMPARE(end.count(), wasPlaying ? 0 : 1);
     }
 };
 

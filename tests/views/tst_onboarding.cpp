@@ -1,0 +1,370 @@
+#include "TestSupport.h"
+
+#include "StandInServer.h"
+#include "main/veritabani/SqLiteService.h"
+#include "main/yardim/PopUpUtils.h"
+#include "platform/AppSettings.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Timers.h"
+#include "views/uyelik.h"
+#include "vuk/ViewData.h"
+
+#include <QLocale>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace TestSupport;
+
+namespace {
+class FakeDevice : public DeviceInfo
+{
+public:
+    QStringList languages{QStringLiteral("en-US")};
+    QString systemCode = QStringLiteral("en");
+    QStringList preferredLanguages() const override { return languages; }
+    QString systemLanguageCode() const override { return systemCode; }
+    QString operatingSystem() const override { return QStringLiteral("TestOS 1"); }
+    QString manufacturer() const override { return QStringLiteral("TestMaker"); }
+    QString applicationId() const override { return QStringLiteral("org.dorv.corporate"); }
+    void keepAwake(bool) override {}
+    void exitApplication() override {}
+};
+
+// Reads the test's copy of the database on a connection of its own.
+struct Db
+{
+    QString name = QStringLiteral("tst_onboarding_check");
+    explicit Db(const QString& file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.open();
+    }
+    ~Db() { QSqlDatabase::removeDatabase(name); }
+    QVariant one(const QString& sql, const QVariantList& args = {}) const
+    {
+        QSqlQuery q(QSqlDatabase::database(name));
+        q.prepare(sql);
+        for (const QVariant& a : args)
+            q.addBindValue(a);
+        if (!q.exec() || !q.next())
+            return {};
+        return q.value(0);
+    }
+};
+
+// A phone-sized window with the membership screen, as the start view pushes it.
+struct Screen
+{
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    ViewData data;
+    uyelik* screen = nullptr;
+
+    bool load()
+    {
+        QQmlComponent host(&engine);
+        host.setData("import QtQuick\nWindow { width: 405; height: 720; visible: true }", QUrl());
+        window.reset(qobject_cast<QQuickWindow*>(host.create()));
+        if (!window)
+            return false;
+        QQmlComponent view(&engine, uyelik::pageUrl(QStringLiteral("qrc:/Dorv/views/uyelik.qml")));
+        screen = qobject_cast<uyelik*>(
+            view.createWithInitialProperties({{QStringLiteral("viewData"), QVariant::fromValue(&data)}}));
+        if (!screen)
+            return false;
+        screen->setParentItem(window->contentItem());
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+    QQuickItem* page(const QString& objectName) const
+    {
+        QQuickItem* p = screen->currentPage();
+        return p && p->objectName() == objectName ? p : nullptr;
+    }
+    // Waits for the slide to end and clicks a tile of the page's list.
+    bool pick(const QString& pageName, int langId)
+    {
+        if (!QTest::qWaitFor([&] { return page(pageName) && page(pageName)->x() == 0.0; }))
+            return false;
+        QQuickItem* tile = findItem(page(pageName), QStringLiteral("lang_%1").arg(langId));
+        if (!tile)
+            return false;
+        click(tile);
+        return true;
+    }
+};
+
+UserObj socialLearner(int id, const QString& type)
+{
+    UserObj u;
+    u.id = id;
+    u.usertype = type;
+    u.user = QStringLiteral("Ada Lovelace");
+    u.email = QStringLiteral("ada@example.org");
+    u.usercode = QStringLiteral("C-%1").arg(id);
+    u.langcoin = 200;
+    return u;
+}
+} // namespace
+
+class tst_onboarding : public QObject
+{
+    Q_OBJECT
+    FakeDevice device;
+    std::unique_ptr<TestStorage> storage;
+    std::unique_ptr<StandInServer> server;
+
+private slots:
+    void init()
+    {
+        Timers::setScale(0.05);
+        DeviceInfo::setInstance(&device);
+        device.languages = {QStringLiteral("en-US")};
+        device.systemCode = QStringLiteral("en");
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        storage = std::make_unique<TestStorage>();
+        storage->installDatabase();
+        storage->makeContentTree();
+        server = std::make_unique<StandInServer>();
+        QVERIFY(server->listen());
+        AppSettings::set(AppSettings::CorporateBase, server->corporateBase());
+        AppSettings::set(AppSettings::ConsumerBase, server->consumerBase());
+    }
+    void cleanup()
+    {
+        server.reset();
+        storage.reset();
+        AppSettings::clearOverrides();
+        DeviceInfo::setInstance(nullptr);
+        QLocale::setDefault(QLocale::c());
+        Timers::setScale(1.0);
+    }
+
+    // A social learner picks both languages; the class comes from the server,
+    // the level rows are made and then overwritten with the server's progress.
+    void socialLearnerCompletesOnboarding_data()
+    {
+        QTest::addColumn<QString>("usertype");
+        QTest::addColumn<int>("learning");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("facebook, 180 levels") << QStringLiteral("fb") << 2 << 180;
+        QTest::newRow("google, 90 levels") << QStringLiteral("gg") << 12 << 90;
+    }
+    void socialLearnerCompletesOnboarding()
+    {
+        QFETCH(QString, usertype);
+        QFETCH(int, learning);
+        QFETCH(int, rows);
+        QmlWarningGuard guard;
+        StandInAccount account;
+        account.usertype = usertype;
+        account.socialId = QStringLiteral("S-1");
+        account.email = QStringLiteral("ada@example.org");
+        const int userId = server->addAccount(account);
+        server->setLevel(userId, learning, 3,
+                         {{"is_open", 1}, {"is_complate", 1}, {"is_learned", 1}, {"lastpart", 10},
+                          {"levelpoint", 55}, {"wordstatics", QString(40, QLatin1Char('1'))}, {"video", 40},
+                          {"oku", 40}, {"kesfet", 40}, {"dinle", 40}, {"yaz", 40}, {"konus", 40}});
+        server->setLevel(userId, learning, 7, {{"is_open", 0}, {"levelpoint", 12}, {"konus", 17}});
+        // Another learner's progress and an unknown level change nothing here.
+        server->setLevel(userId, learning, 999, {{"is_open", 0}, {"levelpoint", 9}});
+        // A learner from before on this device.
+        {
+            SqLiteService db;
+            UserObj before = socialLearner(4242, QStringLiteral("form"));
+            before.isactive = 1;
+            db.createUser(before);
+            db.updateActiveUser(4242);
+        }
+
+        Screen s;
+        QVERIFY(s.load());
+        QSignalSpy pushed(s.screen, &uyelik::pushRequested);
+        s.screen->setUser(socialLearner(userId, usertype));
+        QVERIFY(s.screen->goTo(QStringLiteral("SelectMainLang")));
+        QVERIFY(s.pick(QStringLiteral("SelectMainLang"), 1));
+        QTRY_VERIFY(s.page(QStringLiteral("SelectLearningLang")));
+        QQuickItem* list = findItem(s.page(QStringLiteral("SelectLearningLang")), QStringLiteral("lstLearningLang"));
+        QTRY_COMPARE(list->property("count").toInt(), 18);
+        QVERIFY(!findItem(list, QStringLiteral("lang_1")));
+        QVERIFY(s.pick(QStringLiteral("SelectLearningLang"), learning));
+
+        QTRY_COMPARE(pushed.count(), 1);
+        QCOMPARE(pushed.at(0).at(0).toUrl(), uyelik::levelListUrl());
+        QTest::qWait(100);
+        QCOMPARE(pushed.count(), 1);
+
+        // The server heard the class request first, then one level request.
+        QStringList commands;
+        for (const StandInRequest& r : server->requests())
+            if (r.command != QLatin1String("bakiyeguncelle"))
+                commands << r.command;
+        QCOMPARE(commands, (QStringList{QStringLiteral("updateuserclass"), QStringLiteral("getuserlevels")}));
+        const StandInRequest cls = *server->lastRequest(QStringLiteral("updateuserclass"));
+        QCOMPARE(cls.value(QStringLiteral("userid")), QString::number(userId));
+        QCOMPARE(cls.value(QStringLiteral("mainlang")), QStringLiteral("1"));
+        QCOMPARE(cls.value(QStringLiteral("learninglang")), QString::number(learning));
+        const StandInRequest lv = *server->lastRequest(QStringLiteral("getuserlevels"));
+        QCOMPARE(lv.value(QStringLiteral("userid")), QString::number(userId));
+        QCOMPARE(lv.value(QStringLiteral("langid")), QString::number(learning));
+        const int classId = server->rows(QStringLiteral("classes")).constLast().value(QStringLiteral("id")).toInt();
+
+        Db db(storage->filePath(QStringLiteral("verazodoza.va")));
+        QCOMPARE(db.one("SELECT COUNT(*) FROM users WHERE isactive = 1").toInt(), 1);
+        QCOMPARE(db.one("SELECT id FROM users WHERE isactive = 1").toInt(), userId);
+        QCOMPARE(db.one("SELECT status FROM users WHERE id = ?", {userId}).toInt(), classId);
+        QCOMPARE(db.one("SELECT usertype FROM users WHERE id = ?", {userId}).toString(), usertype);
+        QCOMPARE(db.one("SELECT mainlang FROM users WHERE id = ?", {userId}).toInt(), 1);
+        QCOMPARE(db.one("SELECT COUNT(*) FROM langs WHERE isactive = 1").toInt(), 1);
+        QCOMPARE(db.one("SELECT id FROM langs WHERE isactive = 1").toInt(), learning);
+        QCOMPARE(db.one("SELECT COUNT(*) FROM userlevels WHERE userid = ? AND learninglangid = ?", {userId, learning}).toInt(), rows);
+        QCOMPARE(db.one("SELECT COUNT(*) FROM userlevels WHERE userid = ? AND isopen = 1", {userId}).toInt(), rows - 1);
+        QCOMPARE(db.one("SELECT levelpoint FROM userlevels WHERE userid = ? AND levelid = 3", {userId}).toInt(), 55);
+        QCOMPARE(db.one("SELECT iscomplate FROM userlevels WHERE userid = ? AND levelid = 3", {userId}).toInt(), 1);
+        QCOMPARE(db.one("SELECT isdownloaded FROM userlevels WHERE userid = ? AND levelid = 3", {userId}).toInt(), 1);
+        QCOMPARE(db.one("SELECT konus FROM userlevels WHERE userid = ? AND levelid = 7", {userId}).toInt(), 17);
+        QCOMPARE(db.one("SELECT isopen FROM userlevels WHERE userid = ? AND levelid = 7", {userId}).toInt(), 0);
+        QCOMPARE(db.one("SELECT levelpoint FROM userlevels WHERE userid = ? AND levelid = 8", {userId}).toInt(), 0);
+
+        QCOMPARE(s.data.user.id, userId);
+        QCOMPARE(s.data.user.status, classId);
+        QCOMPARE(s.data.user.learninglang, learning);
+        QVERIFY(s.data.learnl());
+        QCOMPARE(s.data.learnl()->id(), learning);
+        QVERIFY(PopUpUtils::getAllPopups().isEmpty());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // A level request that fails or answers with nothing usable still opens the
+    // level list once, with the fresh rows.
+    void failedLevelRequestStillOpensTheList_data()
+    {
+        QTest::addColumn<StandInServer::Fault>("fault");
+        QTest::newRow("connection dropped") << StandInServer::Fault::Drop;
+        QTest::newRow("empty body") << StandInServer::Fault::EmptyBody;
+        QTest::newRow("not json") << StandInServer::Fault::NotJson;
+        QTest::newRow("html error page") << StandInServer::Fault::HtmlError;
+    }
+    void failedLevelRequestStillOpensTheList()
+    {
+        QFETCH(StandInServer::Fault, fault);
+        QmlWarningGuard guard;
+        server->setFault(fault, QStringLiteral("getuserlevels"));
+        UserObj learner = socialLearner(31, QStringLiteral("form"));
+        learner.mainlang = 1;
+        learner.learninglang = 2;
+        SqLiteService db;
+        db.createUser(learner);
+
+        Screen s;
+        QVERIFY(s.load());
+        QSignalSpy pushed(s.screen, &uyelik::pushRequested);
+        s.screen->setUser(learner);
+        s.screen->goToNextPage();
+        QTRY_COMPARE(pushed.count(), 1);
+        QTest::qWait(100);
+        QCOMPARE(pushed.count(), 1);
+        // Qt's HTTP layer sends a request once more when the connection is
+        // dropped before any answer; the screen itself asks once.
+        if (fault == StandInServer::Fault::Drop)
+            QVERIFY(server->requestCount(QStringLiteral("getuserlevels")) >= 1);
+        else
+            QCOMPARE(server->requestCount(QStringLiteral("getuserlevels")), 1);
+        Db check(storage->filePath(QStringLiteral("verazodoza.va")));
+        QCOMPARE(check.one("SELECT COUNT(*) FROM userlevels WHERE userid = 31 AND isopen = 1").toInt(), 180);
+        QVERIFY(PopUpUtils::getAllPopups().isEmpty());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // Signing in again on the same device keeps the one set of level rows.
+    void secondVisitMakesNoSecondSetOfRows()
+    {
+        QmlWarningGuard guard;
+        UserObj learner = socialLearner(32, QStringLiteral("form"));
+        learner.mainlang = 1;
+        learner.learninglang = 9;
+        SqLiteService db;
+        db.createUser(learner);
+        for (int visit = 0; visit < 2; ++visit) {
+            Screen s;
+            QVERIFY(s.load());
+            QSignalSpy pushed(s.screen, &uyelik::pushRequested);
+            s.screen->setUser(learner);
+            s.screen->goToNextPage();
+            QTRY_COMPARE(pushed.count(), 1);
+        }
+        Db check(storage->filePath(QStringLiteral("verazodoza.va")));
+        QCOMPARE(check.one("SELECT COUNT(*) FROM userlevels WHERE userid = 32 AND learninglangid = 9").toInt(), 90);
+        QCOMPARE(server->requestCount(QStringLiteral("getuserlevels")), 2);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // Without the learner's users row the completion stops and says so.
+    void missingLearnerRowStops()
+    {
+        QmlWarningGuard guard;
+        UserObj learner = socialLearner(33, QStringLiteral("form"));
+        learner.mainlang = 1;
+        learner.learninglang = 2;
+        Screen s;
+        QVERIFY(s.load());
+        QSignalSpy pushed(s.screen, &uyelik::pushRequested);
+        s.screen->setUser(learner);
+        s.screen->goToNextPage();
+        QCOMPARE(s.screen->completion(), uyelik::Stopped);
+        QTest::qWait(100);
+        QCOMPARE(pushed.count(), 0);
+        QCOMPARE(server->requestCount(QStringLiteral("getuserlevels")), 0);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // Replies that come after the learner left the screen change nothing.
+    void lateRepliesAfterLeavingDoNothing_data()
+    {
+        QTest::addColumn<QString>("leaveWhile");
+        QTest::newRow("class request") << QStringLiteral("updateuserclass");
+        QTest::newRow("level request") << QStringLiteral("getuserlevels");
+    }
+    void lateRepliesAfterLeavingDoNothing()
+    {
+        QFETCH(QString, leaveWhile);
+        QmlWarningGuard guard;
+        StandInAccount account;
+        account.usertype = QStringLiteral("fb");
+        const int userId = server->addAccount(account);
+        server->setLevel(userId, 2, 3, {{"levelpoint", 55}});
+        Screen s;
+        QVERIFY(s.load());
+        QSignalSpy pushed(s.screen, &uyelik::pushRequested);
+        s.screen->setUser(socialLearner(userId, QStringLiteral("fb")));
+        QVERIFY(s.screen->goTo(QStringLiteral("SelectMainLang")));
+        QVERIFY(s.pick(QStringLiteral("SelectMainLang"), 1));
+        QTRY_VERIFY(s.page(QStringLiteral("SelectLearningLang")));
+        if (leaveWhile == QLatin1String("getuserlevels"))
+            connect(s.screen, &uyelik::completionChanged, s.screen, [&] {
+                if (s.screen->completion() == uyelik::LevelsRequested)
+                    s.screen->backKey();
+            });
+        QVERIFY(s.pick(QStringLiteral("SelectLearningLang"), 2));
+        if (leaveWhile == QLatin1String("updateuserclass"))
+            s.screen->backKey();
+        if (leaveWhile == QLatin1String("updateuserclass"))
+            QTRY_COMPARE(server->requestCount(leaveWhile), 1);
+        else
+            QTRY_COMPARE(s.screen->completion(), uyelik::LevelsRequested);
+        QTest::qWait(300);
+        QCOMPARE(pushed.count(), 0);
+        Db check(storage->filePath(QStringLiteral("verazodoza.va")));
+        QCOMPARE(check.one("SELECT COALESCE(MAX(levelpoint), 0) FROM userlevels WHERE userid = ?", {userId}).toInt(), 0);
+        if (leaveWhile == QLatin1String("updateuserclass"))
+            QCOMPARE(check.one("SELECT COUNT(*) FROM users WHERE id = ?", {userId}).toInt(), 0);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+};
+
+DORV_TEST_MAIN(tst_onboarding)
+#include "tst_onboarding.moc"
