@@ -1,7 +1,7 @@
+#include "dorv.h"
 #include "platform/AppSettings.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -15,9 +15,8 @@ int main(int argc, char** argv)
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     AppSettings::load();
 
-    QQmlApplicationEngine engine;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Dorv/dorv.qml")));
+    dorv application;
+    if (!application.start())
+        return 1;
     return app.exec();
 }

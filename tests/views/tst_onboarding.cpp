@@ -3,6 +3,7 @@
 #include "StandInServer.h"
 #include "main/veritabani/SqLiteService.h"
 #include "main/yardim/PopUpUtils.h"
+#include "platform/AppEvents.h"
 #include "platform/AppSettings.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Timers.h"
@@ -32,6 +33,19 @@ public:
     QString applicationId() const override { return QStringLiteral("org.dorv.corporate"); }
     void keepAwake(bool) override {}
     void exitApplication() override {}
+};
+
+struct EventLog : AppEvents
+{
+    QList<std::tuple<QString, QVariant, QVariantMap>> events;
+    void logEvent(const QString& name, const QVariant& value, const QVariantMap& params) override
+    {
+        events.append({name, value, params});
+    }
+    int count(const QString& name) const
+    {
+        return int(std::count_if(events.begin(), events.end(), [&](const auto& e) { return std::get<0>(e) == name; }));
+    }
 };
 
 // Reads the test's copy of the database on a connection of its own.
@@ -115,6 +129,7 @@ class tst_onboarding : public QObject
 {
     Q_OBJECT
     FakeDevice device;
+    EventLog events;
     std::unique_ptr<TestStorage> storage;
     std::unique_ptr<StandInServer> server;
 
@@ -123,6 +138,8 @@ private slots:
     {
         Timers::setScale(0.05);
         DeviceInfo::setInstance(&device);
+        events.events.clear();
+        AppEvents::setInstance(&events);
         device.languages = {QStringLiteral("en-US")};
         device.systemCode = QStringLiteral("en");
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
@@ -140,6 +157,7 @@ private slots:
         storage.reset();
         AppSettings::clearOverrides();
         DeviceInfo::setInstance(nullptr);
+        AppEvents::setInstance(nullptr);
         QLocale::setDefault(QLocale::c());
         Timers::setScale(1.0);
     }
@@ -230,12 +248,46 @@ private slots:
         QCOMPARE(db.one("SELECT isopen FROM userlevels WHERE userid = ? AND levelid = 7", {userId}).toInt(), 0);
         QCOMPARE(db.one("SELECT levelpoint FROM userlevels WHERE userid = ? AND levelid = 8", {userId}).toInt(), 0);
 
+        const QString event = QStringLiteral("fb_mobile_complete_registration");
+        QCOMPARE(events.count(event), 1);
+        const auto logged = std::find_if(events.events.begin(), events.events.end(),
+                                         [&](const auto& e) { return std::get<0>(e) == event; });
+        const auto& [name, value, params] = *logged;
+        QCOMPARE(value.toInt(), 1);
+        QCOMPARE(params.value(QStringLiteral("fb_registration_method")).toString(),
+                 usertype == QLatin1String("fb") ? QStringLiteral("facebook") : QStringLiteral("google"));
+
         QCOMPARE(s.data.user.id, userId);
         QCOMPARE(s.data.user.status, classId);
         QCOMPARE(s.data.user.learninglang, learning);
         QVERIFY(s.data.learnl());
         QCOMPARE(s.data.learnl()->id(), learning);
         QVERIFY(PopUpUtils::getAllPopups().isEmpty());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // A class request that fails leaves the page as it is, the event logged.
+    void failedClassRequestLeavesThePage()
+    {
+        QmlWarningGuard guard;
+        server->setFault(StandInServer::Fault::NotJson, QStringLiteral("updateuserclass"));
+        Screen s;
+        QVERIFY(s.load());
+        QSignalSpy pushed(s.screen, &uyelik::pushRequested);
+        s.screen->setUser(socialLearner(51, QStringLiteral("gg")));
+        QVERIFY(s.screen->goTo(QStringLiteral("SelectMainLang")));
+        QVERIFY(s.pick(QStringLiteral("SelectMainLang"), 2));
+        QTRY_VERIFY(s.page(QStringLiteral("SelectLearningLang")));
+        QVERIFY(s.pick(QStringLiteral("SelectLearningLang"), 5));
+        QTRY_COMPARE(server->requestCount(QStringLiteral("updateuserclass")), 1);
+        QTest::qWait(200);
+        QCOMPARE(pushed.count(), 0);
+        QCOMPARE(events.count(QStringLiteral("fb_mobile_complete_registration")), 1);
+        QQuickItem* page = s.page(QStringLiteral("SelectLearningLang"));
+        QVERIFY(page);
+        QVERIFY(!findItem(page, QStringLiteral("lstLearningLang"))->isEnabled());
+        Db check(storage->filePath(QStringLiteral("verazodoza.va")));
+        QCOMPARE(check.one("SELECT COUNT(*) FROM users").toInt(), 0);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 

@@ -5,11 +5,13 @@
 #include "platform/Timers.h"
 #include "vuk/LessonDownloader.h"
 #include "vuk/LevelObj.h"
+#include "vuk/MakePackage.h"
 #include "vuk/ViewData.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using namespace ContentFixtures;
 using Fault = StandInContent::Fault;
@@ -203,6 +205,40 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(f.bad->count(), 1);
         QCOMPARE(f.ok->count(), 0);
+    }
+
+    // The built demo content, as the app meets it: fetch level 1, then build its words.
+    void demoLevelFetchAndWordPackage()
+    {
+        ContentServer server;
+        QVERIFY2(QFile::exists(server.content().contentFolder() + "/" + kEnglish),
+                 "the demo content is built with the project");
+        TestSupport::TestStorage storage;
+        storage.installDatabase();
+        storage.makeContentTree();
+        Fetch f(storage.path(), server.baseUrl());
+        f.downloader->indirici(1);
+        QTRY_COMPARE(f.ends(), 1);
+        QCOMPARE(f.ok->count(), 1);
+
+        SqLiteService db;
+        f.data.setLearnl(db.getLangByID(2));
+        MakePackage package(&f.data);
+        QSignalSpy built(&package, &MakePackage::success);
+        QVERIFY(built.wait());
+        const QList<vukObject> rows = db.getWordsResult(f.data);
+        QCOMPARE(rows.size(), 40);
+        QCOMPARE(rows.first().mainword, QStringLiteral("Merhaba"));
+        QCOMPARE(rows.first().learningword, QStringLiteral("Hello"));
+        QCOMPARE(rows.at(11).mainword, QStringLiteral("İyiyim, teşekkürler."));
+        QCOMPARE(rows.at(11).learningword, QStringLiteral("I'm fine, thanks."));
+        for (const vukObject& w : rows) {
+            QFile sound(QUrl(w.ses).toLocalFile()), picture(QUrl(w.img).toLocalFile());
+            QVERIFY2(sound.open(QIODevice::ReadOnly) && sound.size() > 1000, qPrintable(w.ses));
+            const QByteArray head = sound.read(3);
+            QVERIFY(head == "ID3" || (uchar(head[0]) == 0xFF && (uchar(head[1]) & 0xE0) == 0xE0));
+            QVERIFY2(picture.open(QIODevice::ReadOnly) && picture.read(2) == "\xFF\xD8", qPrintable(w.img));
+        }
     }
 
     void unknownLanguageReachesTheMaker()

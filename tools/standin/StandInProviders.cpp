@@ -1,5 +1,6 @@
 #include "StandInProviders.h"
 
+#include "StandInContent.h"
 #include "StandInServer.h"
 
 #include <QHttpServer>
@@ -10,6 +11,9 @@
 #include <QPointer>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 
 using Status = QHttpServerResponder::StatusCode;
 
@@ -95,7 +99,11 @@ QHttpServerResponse translate(StandInProviders* s, const QHttpServerRequest& req
         return json({{"code", 501}, {"message", "The specified translation direction is not supported"}},
                     Status::BadRequest);
     const QString text = param(q, "text");
-    const QString out = s->dictionary.value(lang).value(text.toLower(), text);
+    QString out = s->dictionary.value(lang).value(text.toLower());
+    if (out.isEmpty())
+        out = s->fromWordLists(text, pair[0], pair[1]);
+    if (out.isEmpty())
+        out = text;
     return json({{"code", 200}, {"lang", lang}, {"text", QJsonArray{out}}});
 }
 }
@@ -120,6 +128,70 @@ StandInProviders::StandInProviders(QObject* parent) : QObject(parent)
                                            {QStringLiteral("red apple"), QStringLiteral("kırmızı elma")},
                                            {QStringLiteral("good morning"), QStringLiteral("günaydın")},
                                            {QStringLiteral("book"), QStringLiteral("kitap")}};
+}
+
+namespace {
+// The languages' folder words by their two-letter codes, as in the shipped database.
+const QHash<QString, QString>& hamByCode()
+{
+    static const QHash<QString, QString> h{
+        {"tr", "turkce"},   {"en", "ingilizce"}, {"dt", "almanca"},  {"fr", "fransizca"}, {"es", "ispanyolca"},
+        {"it", "italyanca"}, {"rs", "rusca"},    {"ar", "arapca"},   {"iw", "ibranice"},  {"kr", "korece"},
+        {"ja", "japonca"},  {"zh", "cince"},     {"pt", "portekizce"}, {"nl", "hollandaca"}, {"lh", "lehce"},
+        {"el", "yunanca"},  {"sv", "isvecce"},   {"hi", "hintce"},   {"az", "azerice"}};
+    return h;
+}
+}
+
+const QHash<int, QStringList>& StandInProviders::lists(const QString& ham)
+{
+    const QString folder = contentFolder ? contentFolder() : QString();
+    if (folder != m_listsFolder) {
+        m_lists.clear();
+        m_listsFolder = folder;
+    }
+    auto it = m_lists.find(ham);
+    if (it != m_lists.end())
+        return *it;
+    QHash<int, QStringList>& out = m_lists[ham];
+    if (folder.isEmpty())
+        return out;
+    QuaZip zip(folder + QStringLiteral("/mobile/textler/") + ham + QStringLiteral(".zip"));
+    if (!zip.open(QuaZip::mdUnzip))
+        return out;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        const QString name = zip.getCurrentFileName(); // "<ham>/<level>.txt"
+        bool ok = false;
+        const int level = name.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0).toInt(&ok);
+        QuaZipFile f(&zip);
+        if (!ok || !f.open(QIODevice::ReadOnly))
+            continue;
+        const QUrlQuery vars(QString::fromUtf8(f.readAll()));
+        QString v = vars.queryItemValue(QStringLiteral("yabanci"), QUrl::PrettyDecoded);
+        v.replace(QLatin1Char('+'), QLatin1Char(' '));
+        out.insert(level, QUrl::fromPercentEncoding(v.toUtf8()).split(QLatin1Char('@')));
+    }
+    return out;
+}
+
+QString StandInProviders::fromWordLists(const QString& text, const QString& from, const QString& to)
+{
+    const QString fromHam = hamByCode().value(from), toHam = hamByCode().value(to);
+    if (fromHam.isEmpty() || toHam.isEmpty())
+        return {};
+    const auto& source = lists(fromHam);
+    const auto& target = lists(toHam);
+    const QString wanted = text.trimmed().toLower();
+    for (auto it = source.begin(); it != source.end(); ++it) {
+        for (qsizetype i = 0; i < it->size(); ++i) {
+            if (it->at(i).trimmed().toLower() != wanted)
+                continue;
+            const QStringList other = target.value(it.key());
+            if (i < other.size() && !other.at(i).isEmpty())
+                return other.at(i);
+        }
+    }
+    return {};
 }
 
 StandInProviders* StandInProviders::of(QObject* server)
@@ -190,6 +262,16 @@ StandInProviders* installProviderRoutes(QHttpServer& http, QObject* owner)
     return s;
 }
 
-StandInProviders* installProviderRoutes(StandInServer& server) { return installProviderRoutes(server.http(), &server); }
+StandInProviders* installProviderRoutes(StandInServer& server)
+{
+    StandInProviders* s = installProviderRoutes(server.http(), &server);
+    // The translation reads the word lists the content routes serve.
+    QPointer<StandInServer> srv(&server);
+    s->contentFolder = [srv] {
+        StandInContent* c = srv ? contentRoutesOf(*srv) : nullptr;
+        return c ? c->contentFolder() : StandInContent::defaultContentFolder();
+    };
+    return s;
+}
 
 StandInProviders* providerRoutesOf(StandInServer& server) { return StandInProviders::of(&server); }

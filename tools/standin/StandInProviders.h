@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QHttpServer;
 class StandInServer;
 
@@ -42,9 +44,14 @@ public:
     QJsonObject tokenError;
 
     // The translation key the stand-in accepts, and its small dictionary
-    // (pair "tr-en" -> text -> translation). Unknown texts come back unchanged.
+    // (pair "tr-en" -> text -> translation). Texts not in it are looked up in
+    // the word lists of the content folder ("mobile/textler/<ham>.zip", entry
+    // n of one language is entry n of the other); unknown texts come back unchanged.
     QString translateKey = QStringLiteral("trnsl.demo-key");
     QHash<QString, QHash<QString, QString>> dictionary;
+    std::function<QString()> contentFolder;
+    // The translation of text from one language code to another by the word lists; empty when none.
+    QString fromWordLists(const QString& text, const QString& from, const QString& to);
 
     QByteArray reachPage = "<!DOCTYPE html><html><body>dorv</body></html>";
 
@@ -52,6 +59,12 @@ public:
     QStringList log;
 
     static StandInProviders* of(QObject* server);
+
+private:
+    // Per language folder word: level -> entries, read once per content folder.
+    QHash<QString, QHash<int, QStringList>> m_lists;
+    QString m_listsFolder;
+    const QHash<int, QStringList>& lists(const QString& ham);
 };
 
 // Adds the routes to the server; the state object is a child of owner.

@@ -5,6 +5,8 @@
 #include "main/yardim/general.h"
 #include "platform/AlertPresenter.h"
 #include "platform/DeviceInfo.h"
+#include "platform/NetworkState.h"
+#include "vuk/FacebookHelper.h"
 
 #include <QQuickWindow>
 
@@ -75,9 +77,18 @@ QObject* addNewDemo(QObject* ctx, const UserObj& user, int langId, Reply done)
     return wire(login, std::move(done));
 }
 
-bool connected() { return true; }
+bool connected()
+{
+    const NetworkState* net = NetworkState::instance();
+    return net->connected() || net->wifi();
+}
 
-QObject* makeFacebook(QObject*) { return nullptr; }
-void logAppEvent(QObject*, const QString&, const QVariant&, const QVariantMap&) {}
+QObject* makeFacebook(QObject* parent) { return new FacebookHelper(parent); }
+
+void logAppEvent(QObject* facebook, const QString& name, const QVariant& value, const QVariantMap& params)
+{
+    if (auto* fb = qobject_cast<FacebookHelper*>(facebook))
+        fb->logEvent(name, value, params);
+}
 
 } // namespace OnboardingLinks

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "ProviderStandIn.h"
+#include "StandInContent.h"
 #include "main/services/YandexTranslate.h"
 #include "platform/AppSettings.h"
 
@@ -8,6 +9,36 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+namespace {
+// A word-list zip as the content server serves it: "<ham>/<level>.txt" entries.
+void writeLists(const QString& folder, const QString& ham, int level, const QString& entries)
+{
+    QDir().mkpath(folder + "/mobile/textler");
+    QuaZip zip(folder + "/mobile/textler/" + ham + ".zip");
+    QVERIFY(zip.open(QuaZip::mdCreate));
+    QuaZipFile f(&zip);
+    QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("%1/%2.txt").arg(ham).arg(level))));
+    f.write("sayi=40&yabanci=" + QUrl::toPercentEncoding(entries));
+    f.close();
+    zip.close();
+}
+
+QString translated(const QString& text, const QString& pair)
+{
+    YandexTranslate t;
+    QSignalSpy ok(&t, &YandexTranslate::success);
+    t.search(text, pair);
+    if (!ok.wait(10000))
+        return QStringLiteral("(no answer)");
+    return QJsonDocument::fromJson(t.getData().toUtf8()).object().value("text").toArray().first().toString();
+}
+}
 
 class tst_YandexTranslate : public QObject
 {
@@ -67,6 +98,18 @@ private slots:
         const QString line = m_stand->state->log.last();
         QVERIFY2(line.startsWith("GET /api/v1.5/tr.json/translate?lang=" + pair + "&"), qPrintable(line));
         QVERIFY2(line.contains(encodedText), qPrintable(line));
+    }
+
+    // The stand-in answers from the demo word lists: entry n of one language is entry n of the other.
+    void translatesFromTheWordLists()
+    {
+        QTemporaryDir content;
+        writeLists(content.path(), "turkce", 3, QStringLiteral("elma@armut@kırmızı kalem@"));
+        writeLists(content.path(), "ingilizce", 3, QStringLiteral("apple@pear@red pen@"));
+        contentRoutesOf(m_stand->server)->setContentFolder(content.path());
+        QCOMPARE(translated("armut", "tr-en"), QStringLiteral("pear"));
+        QCOMPARE(translated("Red pen", "en-tr"), QStringLiteral("kırmızı kalem"));
+        QCOMPARE(translated("zeytin", "tr-en"), QStringLiteral("zeytin"));
     }
 
     // A body that is not JSON is handed over unchanged.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "PopupDialog.h"
+
+// The information dialog: a message and OK.
+class bilgi : public PopupDialog
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Bilgi)
+    QML_UNCREATABLE("made by the caller in C++")
+    Q_PROPERTY(QString _yes READ yesText NOTIFY shownChanged)
+
+public:
+    explicit bilgi(QObject* parent = nullptr) : PopupDialog(parent) {}
+    QString yesText() const { return m_yes; }
+    Q_INVOKABLE void yesPressed() { finish(true, {}, true); }
+
+protected:
+    QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/Dorv/Alerts/bilgi.qml")); }
+    QRectF placeFor(const QSizeF& s) const override;
+    void prepare() override;
+    void afterOpen() override { setScreenOpacity(0.2); }
+
+private:
+    QString m_yes;
+};

@@ -1,0 +1,167 @@
+#include "dorv.h"
+
+#include "Alerts/DialogAlertPresenter.h"
+#include "main/yardim/general.h"
+#include "platform/ResourceManager.h"
+#include "platform/AppPaths.h"
+#include "vuk/ViewData.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QQmlComponent>
+#include <QQmlContext>
+
+namespace {
+dorv* g_app = nullptr;
+}
+
+dorv::dorv(QObject* parent) : QObject(parent)
+{
+    g_app = this;
+    m_firstScreen = screenUrl(QStringLiteral("baslangic"));
+}
+
+dorv::~dorv()
+{
+    if (m_presenter && AlertPresenter::instance() == m_presenter.get())
+        AlertPresenter::setInstance(nullptr);
+    if (m_navigator)
+        QMetaObject::invokeMethod(m_navigator, "clear");
+    delete m_window;
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+dorv* dorv::instance() { return g_app; }
+
+QUrl dorv::screenUrl(const QString& name)
+{
+    if (g_app && g_app->m_screenUrls.contains(name))
+        return g_app->m_screenUrls.value(name);
+    return QUrl(QStringLiteral("qrc:/Dorv/views/%1.qml").arg(name));
+}
+
+bool dorv::registerFonts()
+{
+    static int state = 0; // 0 not tried, 1 done, -1 a file failed
+    if (state != 0)
+        return state > 0;
+    bool ok = true;
+    auto load = [&ok](const char* file) {
+        const QString path = AppPaths::appFile(QStringLiteral("fonts/") + QLatin1String(file));
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id < 0) {
+            qWarning().noquote() << "font not loaded:" << path;
+            ok = false;
+            return QString();
+        }
+        return QFontDatabase::applicationFontFamilies(id).value(0);
+    };
+    const QString naskh = load("NotoNaskhArabic-Regular.ttf");
+    const QString hebrew = load("NotoSansHebrew-Regular.ttf");
+    const QString korean = load("NanumGothic.ttf");
+    load("Roboto-Regular.ttf");
+    load("Roboto-Bold.ttf");
+    // The screens ask for these names; the files report their own families.
+    // Hebrew text in "arabicFont" falls back to the second family.
+    QStringList arabic;
+    for (const QString& f : {naskh, hebrew})
+        if (!f.isEmpty())
+            arabic << f;
+    QFont::insertSubstitutions(QStringLiteral("arabicFont"), arabic);
+    if (!korean.isEmpty())
+        QFont::insertSubstitution(QStringLiteral("gulim"), korean);
+    state = ok ? 1 : -1;
+    return ok;
+}
+
+bool dorv::start(QQmlEngine* engine)
+{
+    registerFonts();
+    static const bool wired = [] {
+        general::setTextLookup([](const QString& bundle, const QString& key) {
+            return ResourceManager::instance()->getString(bundle, key);
+        });
+        general::installBalanceReporter();
+        return true;
+    }();
+    Q_UNUSED(wired);
+    if (!engine) {
+        m_ownEngine = std::make_unique<QQmlEngine>();
+        engine = m_ownEngine.get();
+    }
+    m_engine = engine;
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Dorv/dorv.qml")));
+    QObject* root = component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
+    m_window = qobject_cast<QQuickWindow*>(root);
+    if (!m_window) {
+        qWarning().noquote() << component.errorString();
+        delete root;
+        return false;
+    }
+    m_navigator = m_window->findChild<QQuickItem*>(QStringLiteral("navigator"));
+    if (!m_navigator)
+        return false;
+    // A screen that pops the navigator back to its first screen gets a new start view.
+    connect(m_navigator, SIGNAL(depthChanged()), this, SLOT(onDepthChanged()));
+    m_presenter = std::make_unique<DialogAlertPresenter>();
+    AlertPresenter::setInstance(m_presenter.get());
+    push(m_firstScreen, nullptr);
+    return true;
+}
+
+QQuickItem* dorv::push(const QUrl& url, ViewData* data)
+{
+    if (!m_window)
+        return nullptr;
+    if (data && !data->parent()) {
+        data->setParent(this);
+        m_adopted << data;
+    }
+    QVariant result;
+    QMetaObject::invokeMethod(m_window, "pushScreen", Q_RETURN_ARG(QVariant, result),
+                              Q_ARG(QVariant, url), Q_ARG(QVariant, QVariant::fromValue<QObject*>(data)),
+                              Q_ARG(QVariant, !m_animated || depth() == 0));
+    auto* screen = qobject_cast<QQuickItem*>(result.value<QObject*>());
+    if (screen)
+        emit screenPushed(screen);
+    return screen;
+}
+
+void dorv::backToFirst()
+{
+    if (!m_navigator)
+        return;
+    m_resetting = true;
+    QMetaObject::invokeMethod(m_window, "clearScreens");
+    m_pushedOver = false;
+    // The navigation objects of the screens that were left are given up.
+    for (const QPointer<ViewData>& d : std::as_const(m_adopted))
+        if (d)
+            d->deleteLater();
+    m_adopted.clear();
+    push(m_firstScreen, nullptr);
+    m_resetting = false;
+}
+
+QQuickItem* dorv::activeScreen() const
+{
+    return m_navigator ? m_navigator->property("currentItem").value<QQuickItem*>() : nullptr;
+}
+
+int dorv::depth() const { return m_navigator ? m_navigator->property("depth").toInt() : 0; }
+
+void dorv::onDepthChanged()
+{
+    const int d = depth();
+    if (d == 1 && m_pushedOver && !m_resetting)
+        QMetaObject::invokeMethod(this, &dorv::backToFirst, Qt::QueuedConnection);
+    m_pushedOver = d > 1;
+}
+
+void dorv::backPressed()
+{
+    QQuickItem* screen = activeScreen();
+    if (screen && screen->metaObject()->indexOfMethod("backKey()") >= 0)
+        QMetaObject::invokeMethod(screen, "backKey");
+}

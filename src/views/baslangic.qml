@@ -1,0 +1,6 @@
+import Dorv
+
+// The start view shows nothing of its own.
+Baslangic {
+    objectName: "baslangic"
+}

@@ -1,0 +1,423 @@
+#include "AppFixture.h"
+#include "TestSupport.h"
+
+#include "Alerts/bekleyin.h"
+#include "Alerts/bilgi.h"
+#include "Alerts/evethayir.h"
+#include "Alerts/hintpop.h"
+#include "Alerts/tamam.h"
+#include "main/yardim/PopUpUtils.h"
+#include "main/yardim/general.h"
+#include "platform/ResourceManager.h"
+#include "platform/Timers.h"
+#include "vuk/contentObje.h"
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+using namespace TestSupport;
+
+namespace {
+
+QString buttonsText(const QString& locale, const char* key)
+{
+    ResourceManager* rm = ResourceManager::instance();
+    const QStringList chain = rm->localeChain();
+    rm->setLocaleChain({locale});
+    const QString t = rm->getString(QStringLiteral("buttons"), QLatin1String(key));
+    rm->setLocaleChain(chain);
+    return t;
+}
+
+QQuickItem* part(PopupDialog* d, const char* name) { return findItem(d->view(), QLatin1String(name)); }
+
+// The popup's frame in window coordinates.
+QRectF frameOf(PopupDialog* d)
+{
+    auto* popup = d->view();
+    auto* item = popup->property("background").value<QQuickItem*>();
+    if (!item)
+        item = popup->property("contentItem").value<QQuickItem*>()->parentItem();
+    const QQuickItem* frame = item->parentItem();
+    return QRectF(frame->mapToScene(QPointF(0, 0)), frame->size());
+}
+
+PopupDialog* make(const QString& type)
+{
+    if (type == QLatin1String("bilgi"))
+        return new bilgi;
+    if (type == QLatin1String("evethayir"))
+        return new evethayir;
+    return new tamam;
+}
+
+} // namespace
+
+class tst_dialogs : public QObject
+{
+    Q_OBJECT
+    TestViews views;
+    std::unique_ptr<dorv> app;
+    QQuickItem* screen() { return app->activeScreen(); }
+
+private slots:
+    void init()
+    {
+        app = startApp(views.screen(QStringLiteral("screen")));
+        QVERIFY(app);
+        QVERIFY(QTest::qWaitForWindowExposed(app->window()));
+    }
+    void cleanup()
+    {
+        for (PopupDialog* d : PopupDialog::openPopups())
+            d->remove();
+        app.reset();
+        ResourceManager::instance()->setLocaleChain({QStringLiteral("en_US")});
+        Timers::setScale(1.0);
+    }
+
+    void messageDialog_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("button"); // the one pressed
+        QTest::addColumn<bool>("commit");
+        QTest::addColumn<QSizeF>("fraction");
+        QTest::addColumn<qreal>("top");      // of the screen height
+        QTest::addColumn<qreal>("opacity");  // of the screen while open
+        for (const char* loc : {"tr_TR", "en_US"}) {
+            const QString l = QLatin1String(loc);
+            QTest::addRow("bilgi %s", loc) << "bilgi" << l << "yes" << true << QSizeF(0.85, 0.5) << 0.15 << 0.2;
+            QTest::addRow("evethayir yes %s", loc) << "evethayir" << l << "yes" << true << QSizeF(0.85, 0.5) << 0.15 << 0.3;
+            QTest::addRow("evethayir no %s", loc) << "evethayir" << l << "no" << false << QSizeF(0.85, 0.5) << 0.15 << 0.3;
+            QTest::addRow("tamam %s", loc) << "tamam" << l << "yes" << true << QSizeF(0.7, 0.4) << 0.12 << 0.0;
+        }
+    }
+
+    void messageDialog()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, locale);
+        QFETCH(QString, button);
+        QFETCH(bool, commit);
+        QFETCH(QSizeF, fraction);
+        QFETCH(qreal, top);
+        QFETCH(qreal, opacity);
+
+        QmlWarningGuard guard;
+        ResourceManager::instance()->setLocaleChain({locale});
+        const QString message = ResourceManager::instance()->getString(QStringLiteral("alerts"), QStringLiteral("RESET_ALL"));
+        QPointer<PopupDialog> d = make(type);
+        d->show(message);
+        QSignalSpy closed(d.data(), &PopupDialog::closed);
+        QVERIFY(d->isOpen());
+        QCOMPARE(d->activeView(), screen());
+
+        const QSizeF s = screen()->size();
+        const QRectF expected((s.width() - fraction.width() * s.width()) / 2, top * s.height(),
+                              fraction.width() * s.width(), fraction.height() * s.height());
+        QCOMPARE(frameOf(d), expected);
+        QCOMPARE(screen()->opacity(), opacity);
+        QCOMPARE(part(d, "alertMessageText")->property("text").toString(), message);
+
+        if (type == QLatin1String("tamam")) {
+            QCOMPARE(part(d, "yes")->property("text").toString(), QStringLiteral("Tamam"));
+            QVERIFY(part(d, "alertType"));
+            QVERIFY(!part(d, "no"));
+        } else {
+            QVERIFY(part(d, "thislogom"));
+            QVERIFY(part(d, "butonlar"));
+            QCOMPARE(part(d, "yes")->property("text").toString(),
+                     buttonsText(locale, type == QLatin1String("bilgi") ? "OK" : "YES"));
+            if (type == QLatin1String("evethayir"))
+                QCOMPARE(part(d, "no")->property("text").toString(), buttonsText(locale, "NO"));
+            else
+                QVERIFY(!part(d, "no"));
+        }
+        if (button == QLatin1String("yes"))
+            screenshot(app->window(), type + QLatin1Char('_') + locale);
+
+        // The screen takes no input while the dialog is open.
+        QTest::mouseClick(app->window(), Qt::LeftButton, {}, QPoint(10, 700));
+        QCOMPARE(screen()->property("backKeys").toInt(), 0);
+
+        click(part(d, button.toLatin1().constData()));
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.at(0).at(0).toBool(), commit);
+        QVERIFY(!closed.at(0).at(1).isValid());
+        QCOMPARE(screen()->opacity(), 1.0);
+        QVERIFY(PopupDialog::openPopups().isEmpty());
+        QTRY_VERIFY(!d);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void opacityIsNotStacked()
+    {
+        QmlWarningGuard guard;
+        QPointer<PopupDialog> hidden = new tamam;
+        hidden->show(QStringLiteral("first"));
+        QCOMPARE(screen()->opacity(), 0.0);
+        QPointer<PopupDialog> info = new bilgi;
+        info->show(QStringLiteral("second"));
+        QCOMPARE(screen()->opacity(), 0.2); // its own value over a hidden screen
+        QPointer<PopupDialog> question = new evethayir;
+        question->show(QStringLiteral("third"));
+        QCOMPARE(screen()->opacity(), 0.3);
+        QCOMPARE(PopupDialog::openPopups(), (QList<PopupDialog*>{hidden, info, question}));
+        screenshot(app->window(), QStringLiteral("dialogs_stacked"));
+        // The last one opened lies on top and takes the input.
+        click(part(question, "yes"));
+        QCOMPARE(screen()->opacity(), 1.0);
+        QVERIFY(info && info->isOpen());
+        QVERIFY(hidden && hidden->isOpen());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void emptyMessageAndFixedPlace()
+    {
+        QmlWarningGuard guard;
+        QPointer<PopupDialog> d = new bilgi;
+        d->show();
+        QCOMPARE(part(d, "alertMessageText")->property("text").toString(), QString());
+        QVERIFY(part(d, "yes")->isVisible());
+        const QRectF before = frameOf(d);
+        // Computed once: a later change of the screen's size leaves it.
+        app->window()->resize(600, 900);
+        QTRY_COMPARE(screen()->width(), 600.0);
+        QCOMPARE(frameOf(d), before);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void removalGivesNoCloseEvent()
+    {
+        QmlWarningGuard guard;
+        QPointer<PopupDialog> plain = new bilgi;
+        plain->show(QStringLiteral("plain"));
+        QPointer<PopupDialog> kept = new evethayir;
+        kept->setPopupId(QStringLiteral("keep"));
+        kept->show(QStringLiteral("kept"));
+        QSignalSpy plainClosed(plain.data(), &PopupDialog::closed);
+        QSignalSpy keptClosed(kept.data(), &PopupDialog::closed);
+
+        // Those without an id go; the screen stays at the opacity set last.
+        const QList<QObject*> found = PopUpUtils().closeAllPopups(screen());
+        QCOMPARE(found.size(), 2);
+        QTRY_VERIFY(!plain);
+        QVERIFY(kept && kept->isOpen());
+        QCOMPARE(screen()->opacity(), 0.3);
+
+        general().removeAllPopup();
+        QTRY_VERIFY(!kept);
+        QCOMPARE(plainClosed.count(), 0);
+        QCOMPARE(keptClosed.count(), 0);
+        QCOMPARE(screen()->opacity(), 0.3);
+        QVERIFY(PopupDialog::openPopups().isEmpty());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void pleaseWait_data()
+    {
+        QTest::addColumn<bool>("progressBefore");
+        QTest::addColumn<bool>("progressAfter");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("barShown");
+        QTest::newRow("with bar and message") << true << false << "WAIT_PLS" << true;
+        QTest::newRow("busy indicator alone") << false << false << "" << false;
+        QTest::newRow("progress set after show") << false << true << "WAIT_PLS" << false;
+        QTest::newRow("bar without message") << true << false << "" << true;
+    }
+
+    void pleaseWait()
+    {
+        QFETCH(bool, progressBefore);
+        QFETCH(bool, progressAfter);
+        QFETCH(QString, message);
+        QFETCH(bool, barShown);
+        for (const QString& locale : {QStringLiteral("tr_TR"), QStringLiteral("en_US")}) {
+            QmlWarningGuard guard;
+            ResourceManager::instance()->setLocaleChain({locale});
+            screen()->setOpacity(0.7);
+            QPointer<bekleyin> d = new bekleyin;
+            d->progress = progressBefore;
+            const QString text = message.isEmpty()
+                ? QString()
+                : ResourceManager::instance()->getString(QStringLiteral("alerts"), message);
+            d->show(text);
+            d->progress = progressAfter || progressBefore;
+            QSignalSpy closed(d.data(), &PopupDialog::closed);
+
+            const QSizeF s = screen()->size();
+            QCOMPARE(frameOf(d), QRectF(0.25 * s.width(), 0.4 * s.height(), 0.5 * s.width(), 0.2 * s.height()));
+            QCOMPARE(screen()->opacity(), 0.7);
+            QVERIFY(part(d, "bsy_1")->isVisible());
+            QCOMPARE(part(d, "message")->property("text").toString(), text);
+            QCOMPARE(part(d, "rngLoad")->isVisible(), barShown);
+
+            // The downloader moves the bar it is handed.
+            QObject* bar = d->rngLoad();
+            QVERIFY(bar);
+            QCOMPARE(bar->property("from").toDouble(), 0.0);
+            QCOMPARE(bar->property("to").toDouble(), 100.0);
+            bar->setProperty("value", 42.0);
+            QCOMPARE(bar->property("position").toDouble(), 0.42);
+            screenshot(app->window(), QStringLiteral("bekleyin_%1_%2").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')), locale));
+
+            d->remove();
+            QTRY_VERIFY(!d);
+            QCOMPARE(closed.count(), 0);
+            QCOMPARE(screen()->opacity(), 0.7);
+            DORV_VERIFY_NO_QML_WARNINGS(guard);
+        }
+    }
+
+    void pleaseWaitClosedOrRemovedEach()
+    {
+        QmlWarningGuard guard;
+        QPointer<bekleyin> a = new bekleyin;
+        a->show(QStringLiteral("a"));
+        QPointer<bekleyin> b = new bekleyin;
+        b->show(QStringLiteral("b"));
+        QSignalSpy aClosed(a.data(), &PopupDialog::closed);
+        // Closing delivers commit false.
+        a->close();
+        QCOMPARE(aClosed.count(), 1);
+        QCOMPARE(aClosed.at(0).at(0).toBool(), false);
+        QVERIFY(b && b->isOpen());
+        // An open wait dialog stays over the next screen.
+        app->push(views.screen(QStringLiteral("next"), QStringLiteral("#c9e4a8")), nullptr);
+        QVERIFY(b->view()->property("visible").toBool());
+        b->remove();
+        QTRY_VERIFY(!b);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void hintPage_data()
+    {
+        QTest::addColumn<bool>("contiueAfterClose");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("go on, tr") << true << "tr_TR";
+        QTest::newRow("reopened, en") << false << "en_US";
+    }
+
+    void hintPage()
+    {
+        QFETCH(bool, contiueAfterClose);
+        QFETCH(QString, locale);
+        QmlWarningGuard guard;
+        ResourceManager::instance()->setLocaleChain({locale});
+        QPointer<PopupDialog> dim = new bilgi;
+        dim->show(QStringLiteral("below"));
+        QCOMPARE(screen()->opacity(), 0.2);
+
+        contentObje record;
+        record.setContent(QStringLiteral("<h2>Artikel</h2><p>Im Deutschen haben Nomen <b>drei</b> Artikel: "
+                                         "<i>der</i>, <i>die</i>, <i>das</i>.</p>"
+                                         "<script>alert(1)</script><img src=\"http://127.0.0.1:9/x.png\">"
+                                         "<a href=\"http://127.0.0.1:9/\">weiter</a>"));
+        QPointer<hintpop> d = new hintpop;
+        d->content = &record;
+        d->contiueAfterClose = contiueAfterClose;
+        d->show();
+        QSignalSpy closed(d.data(), &PopupDialog::closed);
+        QCOMPARE(screen()->opacity(), 1.0);
+        QCOMPARE(frameOf(d), QRectF(QPointF(0, 0), screen()->size()));
+
+        // Before the page is placed: no bars, no OK, no page.
+        QVERIFY(!part(d, "header")->isVisible());
+        QVERIFY(!part(d, "footer")->isVisible());
+        QVERIFY(!part(d, "webView"));
+        QTRY_VERIFY(d->placed());
+
+        const QSizeF stage = app->window()->contentItem()->size();
+        QQuickItem* web = part(d, "webView");
+        QVERIFY(web);
+        QCOMPARE(QRectF(web->mapToScene(QPointF(0, 0)), web->size()),
+                 QRectF(int(0.025 * stage.width()), int(0.1 * stage.height()), int(0.9 * stage.width()),
+                        int(0.78 * stage.height())));
+        QVERIFY(part(d, "header")->isVisible());
+        QVERIFY(part(d, "footer")->isVisible());
+        QCOMPARE(part(d, "header")->height(), int(0.1 * stage.height()));
+        QCOMPARE(part(d, "footer")->height(), int(0.1 * stage.height()));
+        QCOMPARE(part(d, "lblpart")->property("text").toString(), QStringLiteral("işte bir ipucu"));
+        QCOMPARE(part(d, "btnOK")->property("text").toString(), buttonsText(locale, "OK"));
+        QVERIFY(part(d, "hinticon"));
+        QVERIFY(!d->page().contains(QLatin1String("script")));
+        QVERIFY(!d->page().contains(QLatin1String("127.0.0.1")));
+        QVERIFY(d->page().contains(QLatin1String("<b>drei</b>")));
+        QTest::qWait(50);
+        screenshot(app->window(), QStringLiteral("hintpop_") + locale);
+
+        click(part(d, "btnOK"));
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.at(0).at(0).toBool(), contiueAfterClose);
+        QCOMPARE(screen()->opacity(), 1.0);
+        QTRY_VERIFY(!findItem(app->window(), QStringLiteral("webView")));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void hintPageRemoved_data()
+    {
+        QTest::addColumn<bool>("afterPlacing");
+        QTest::newRow("before its 10 ms") << false;
+        QTest::newRow("with its page") << true;
+    }
+
+    void hintPageRemoved()
+    {
+        QFETCH(bool, afterPlacing);
+        QmlWarningGuard guard;
+        contentObje record;
+        record.setContent(QStringLiteral("<p>ipucu</p>"));
+        QPointer<hintpop> d = new hintpop;
+        d->content = &record;
+        d->show();
+        QSignalSpy closed(d.data(), &PopupDialog::closed);
+        if (afterPlacing)
+            QTRY_VERIFY(d->placed());
+        general().removeAllPopup();
+        QTest::qWait(30);
+        QVERIFY(!d);
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(!findItem(app->window(), QStringLiteral("webView")));
+        QVERIFY(!findItem(app->window(), QStringLiteral("hintpop")));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void hintMarkup_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("script") << "<p>a</p><SCRIPT type=x>steal()</script><p>b</p>" << QStringList{"steal", "SCRIPT"}
+                                << QStringList{"<p>a</p>", "<p>b</p>"};
+        QTest::newRow("unclosed script tag") << "<p>a</p><script src=//evil/x.js>" << QStringList{"script", "evil"}
+                                             << QStringList{"<p>a</p>"};
+        QTest::newRow("event handler") << "<p onclick=\"go()\" onmouseover='x()'>a</p>" << QStringList{"onclick", "go()", "x()"}
+                                       << QStringList{"a</p>"};
+        QTest::newRow("remote picture") << "<img src=\"https://evil.example/p.png\" alt=x>t" << QStringList{"evil", "<img"}
+                                        << QStringList{"t"};
+        QTest::newRow("link") << "<a href=\"http://evil.example/\">more</a>" << QStringList{"evil", "href"}
+                              << QStringList{"more"};
+        QTest::newRow("frames and objects") << "<iframe src=x>in</iframe><object data=y></object><embed src=z>ok"
+                                            << QStringList{"iframe", "object", "embed", "in<"} << QStringList{"ok"};
+        QTest::newRow("css url") << "<p style=\"background:url(http://evil.example/a.png)\">c</p>"
+                                 << QStringList{"evil"} << QStringList{"c</p>"};
+        QTest::newRow("plain markup stays") << "<h1>Başlık</h1><ul><li>bir</li></ul><table><tr><td>1</td></tr></table>"
+                                            << QStringList{} << QStringList{"<h1>Başlık</h1>", "<li>bir</li>", "<td>1</td>"};
+    }
+
+    void hintMarkup()
+    {
+        QFETCH(QString, html);
+        QFETCH(QStringList, gone);
+        QFETCH(QStringList, kept);
+        const QString safe = hintpop::safeHtml(html);
+        for (const QString& g : gone)
+            QVERIFY2(!safe.contains(g, Qt::CaseInsensitive), qPrintable(safe));
+        for (const QString& k : kept)
+            QVERIFY2(safe.contains(k), qPrintable(safe));
+    }
+};
+
+DORV_TEST_MAIN(tst_dialogs)
+#include "tst_dialogs.moc"
