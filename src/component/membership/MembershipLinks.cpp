@@ -1,15 +1,15 @@
 #include "MembershipLinks.h"
 
 #include "Alerts/dilsec.h"
+#include "main/ag/baglantikontrol.h"
+#include "main/services/Login.h"
+#include "main/sound/Sescal.h"
+#include "platform/SoundDevices.h"
 #include "views/uyelik.h"
-
-#if __has_include("vuk/FacebookHelper.h") && __has_include("vuk/googleHelper.h")
 #include "vuk/FacebookHelper.h"
 #include "vuk/googleHelper.h"
-#endif
-#include <memory>
 
-#if __has_include("Alerts/bilgi.h") && __has_include("platform/ResourceManager.h")
+#if __has_include("Alerts/bilgi.h")
 #include "Alerts/bekleyin.h"
 #include "Alerts/bilgi.h"
 #include "Alerts/evethayir.h"
@@ -17,30 +17,13 @@
 #include "platform/ResourceManager.h"
 #endif
 
-#if __has_include("main/services/Login.h")
-#include "main/services/Login.h"
-#endif
-#if __has_include("main/sound/Sescal.h")
-#include "main/sound/Sescal.h"
-#include "platform/SoundDevices.h"
-#endif
-
-#include <QMetaObject>
 #include <QTimer>
+#include <memory>
 
-// Links to parts of the app that other modules own. Where one of them is not
-// in the tree yet the link says so once and reports a failure, so the pages'
-// failure paths run instead of hanging.
 namespace MembershipLinks {
 
 namespace {
 void missing(const char* what) { qWarning("membership: %s is not available", what); }
-void later(QObject* ctx, Done f)
-{
-    if (f)
-        QTimer::singleShot(0, ctx, std::move(f));
-}
-}
 
 uyelik* screen(QQuickItem* mainPage)
 {
@@ -49,6 +32,25 @@ uyelik* screen(QQuickItem* mainPage)
         missing("the membership screen");
     return s;
 }
+
+// One new client for one command; ok or fail runs once, never after ctx is gone.
+void send(QObject* ctx, const std::function<void(Login&)>& call, Body ok, Done fail)
+{
+    auto* login = new Login(ctx);
+    call(*login);
+    QObject::connect(login, &Login::success, ctx, [login, ok] {
+        const QByteArray body = login->getData().toUtf8();
+        login->deleteLater();
+        if (ok)
+            ok(body);
+    });
+    QObject::connect(login, &Login::error, ctx, [login, fail] {
+        login->deleteLater();
+        if (fail)
+            fail();
+    });
+}
+} // namespace
 
 UserObj user(QQuickItem* mainPage)
 {
@@ -80,7 +82,7 @@ void returnToStart(QQuickItem* mainPage)
         s->returnToStart();
 }
 
-#if __has_include("Alerts/bilgi.h") && __has_include("platform/ResourceManager.h")
+#if __has_include("Alerts/bilgi.h")
 QString alerts(const QString& key) { return ResourceManager::instance()->getString(QStringLiteral("alerts"), key); }
 QString buttons(const QString& key) { return ResourceManager::instance()->getString(QStringLiteral("buttons"), key); }
 
@@ -91,15 +93,21 @@ void open(QQuickItem* page, const QString& message, Answer onClose)
     auto* dialog = new Dialog;
     dialog->show(message);
     if (onClose)
-        QObject::connect(dialog, &PopupDialog::closed, page, [onClose](bool commit, const QVariant&) { onClose(commit); });
+        QObject::connect(dialog, &PopupDialog::closed, page,
+                         [onClose](bool commit, const QVariant&) { onClose(commit); });
 }
+} // namespace
+
+void showBilgi(QQuickItem* page, const QString& message, Answer onClose)
+{
+    open<bilgi>(page, message, std::move(onClose));
 }
 
-void showBilgi(QQuickItem* page, const QString& message, Answer onClose) { open<bilgi>(page, message, std::move(onClose)); }
 void showEvetHayir(QQuickItem* page, const QString& message, Answer onClose)
 {
     open<evethayir>(page, message, std::move(onClose));
 }
+
 void showTamam(QQuickItem* page, const QString& message) { open<tamam>(page, message, {}); }
 
 QObject* showWait(QQuickItem*, const QString& message)
@@ -116,55 +124,20 @@ void removeWait(QPointer<QObject>& wait)
     wait.clear();
 }
 #else
+// Until the dialogs are in the tree: the texts are their keys, messages go to the log.
 QString alerts(const QString& key) { return key; }
 QString buttons(const QString& key) { return key; }
-
-void showBilgi(QQuickItem*, const QString& message, Answer)
-{
-    qInfo("bilgi: %s", qPrintable(message));
-}
-
-void showEvetHayir(QQuickItem*, const QString& message, Answer)
-{
-    qInfo("evethayir: %s", qPrintable(message));
-}
-
+void showBilgi(QQuickItem*, const QString& message, Answer) { qInfo("bilgi: %s", qPrintable(message)); }
+void showEvetHayir(QQuickItem*, const QString& message, Answer) { qInfo("evethayir: %s", qPrintable(message)); }
 void showTamam(QQuickItem*, const QString& message) { qInfo("tamam: %s", qPrintable(message)); }
-
 QObject* showWait(QQuickItem*, const QString&) { return nullptr; }
-void removeWait(QPointer<QObject>& wait)
-{
-    delete wait.data();
-    wait.clear();
-}
-
+void removeWait(QPointer<QObject>& wait) { wait.clear(); }
 #endif
 
 void openChooser(QQuickItem* page, const QList<langObje*>& langs, std::function<bool(bool, langObje*)> onClose)
 {
     if (!dilsec::choose(page, langs, std::nullopt, std::move(onClose)))
         missing("dilsec");
-}
-
-#if __has_include("main/services/Login.h")
-namespace {
-// One new client for one command; ok or fail runs once, never after ctx is gone.
-void send(QObject* ctx, const std::function<void(Login&)>& call, Body ok, Done fail)
-{
-    auto* login = new Login(ctx);
-    call(*login);
-    QObject::connect(login, &Login::success, ctx, [login, ok] {
-        const QByteArray body = login->getData().toUtf8();
-        login->deleteLater();
-        if (ok)
-            ok(body);
-    });
-    QObject::connect(login, &Login::error, ctx, [login, fail] {
-        login->deleteLater();
-        if (fail)
-            fail();
-    });
-}
 }
 
 void giris2(QObject* ctx, const QString& email, const QString& password, Body ok, Done fail)
@@ -187,40 +160,21 @@ void checkSocial(QObject* ctx, const UserObj& user, Body ok, Done fail)
 {
     send(ctx, [&](Login& l) { l.checkSocial(user); }, std::move(ok), std::move(fail));
 }
-#else
-void giris2(QObject* ctx, const QString&, const QString&, Body, Done fail)
-{
-    missing("Login");
-    later(ctx, std::move(fail));
-}
-
-void registerUser(QObject* ctx, const QString&, const QString&, int, int, Body, Done fail)
-{
-    missing("Login");
-    later(ctx, std::move(fail));
-}
-
-void forget(QObject* ctx, const QString&, Body, Done fail)
-{
-    missing("Login");
-    later(ctx, std::move(fail));
-}
-
-void checkSocial(QObject* ctx, const UserObj&, Body, Done fail)
-{
-    missing("Login");
-    later(ctx, std::move(fail));
-}
-
-#endif
 
 void checkReachable(QObject* ctx, std::function<void(bool)> result)
 {
-    missing("baglantikontrol");
-    later(ctx, [result] { result(false); });
+    auto* check = new baglantikontrol(ctx);
+    QObject::connect(check, &baglantikontrol::success, ctx, [check, result] {
+        check->deleteLater();
+        result(true);
+    });
+    QObject::connect(check, &baglantikontrol::error, ctx, [check, result] {
+        check->deleteLater();
+        result(false);
+    });
+    check->check();
 }
 
-#if __has_include("vuk/FacebookHelper.h") && __has_include("vuk/googleHelper.h")
 QObject* makeFacebook(QObject* parent) { return new FacebookHelper(parent); }
 
 void facebookLogin(QObject* facebook, std::function<void(const UserObj&)> ok, Done fail)
@@ -228,21 +182,22 @@ void facebookLogin(QObject* facebook, std::function<void(const UserObj&)> ok, Do
     auto* fb = qobject_cast<FacebookHelper*>(facebook);
     if (!fb) {
         missing("FacebookHelper");
-        later(facebook, std::move(fail));
+        if (fail)
+            QTimer::singleShot(0, fail);
         return;
     }
-    // One helper serves every sign-in of its page: each attempt listens once.
-    auto done = std::make_shared<QList<QMetaObject::Connection>>();
-    auto drop = [done] {
-        for (const auto& c : *done)
+    // The page keeps one helper for all its sign-ins: each attempt listens for one outcome.
+    auto links = std::make_shared<QList<QMetaObject::Connection>>();
+    auto drop = [links] {
+        for (const auto& c : std::as_const(*links))
             QObject::disconnect(c);
     };
-    *done << QObject::connect(fb, &FacebookHelper::success, fb, [fb, ok, drop] {
+    *links << QObject::connect(fb, &FacebookHelper::success, fb, [fb, ok, drop] {
         drop();
         if (const auto user = fb->getUser())
             ok(*user);
     });
-    *done << QObject::connect(fb, &FacebookHelper::error, fb, [fail, drop] {
+    *links << QObject::connect(fb, &FacebookHelper::error, fb, [fail, drop] {
         drop();
         if (fail)
             fail();
@@ -273,29 +228,7 @@ void logAppEvent(QObject* facebook, const QString& name, const QVariant& value, 
     else
         missing("FacebookHelper");
 }
-#else
-QObject* makeFacebook(QObject*) { return nullptr; }
 
-void facebookLogin(QObject* facebook, std::function<void(const UserObj&)>, Done fail)
-{
-    missing("FacebookHelper");
-    later(facebook, std::move(fail));
-}
-
-void googleSignIn(QObject* ctx, std::function<void(const UserObj&)>, Done fail)
-{
-    missing("googleHelper");
-    later(ctx, std::move(fail));
-}
-
-void logAppEvent(QObject*, const QString& name, const QVariant&, const QVariantMap&)
-{
-    qInfo("app event: %s", qPrintable(name));
-}
-
-#endif
-
-#if __has_include("main/sound/Sescal.h")
 void playClick(QObject* ctx, Done ended)
 {
     auto* sound = new Sescal(QStringLiteral("sesler/click.mp3"), ctx);
@@ -305,8 +238,5 @@ void playClick(QObject* ctx, Done ended)
     QObject::connect(sound, &Sescal::tamamlandi, ctx, ended);
     QObject::connect(sound, &Sescal::error, ctx, [ended](const QString&) { ended(); });
 }
-#else
-void playClick(QObject* ctx, Done ended) { later(ctx, std::move(ended)); }
-#endif
 
 } // namespace MembershipLinks
