@@ -323,6 +323,23 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // The whole application on a first start: the real membership screen opens cleanly.
+    void firstStartOpensTheMembershipScreen()
+    {
+        QmlWarningGuard guard;
+        TestStorage storage;
+        const QHash<QString, QUrl> kept = standIns;
+        standIns.clear();
+        Run r = startAndWait();
+        standIns = kept;
+        QVERIFY(r.pushed);
+        QCOMPARE(r.pushed->objectName(), QStringLiteral("uyelik"));
+        QVERIFY(QTest::qWaitForWindowExposed(r.app->window()));
+        QTest::qWait(100);
+        screenshot(r.app->window(), QStringLiteral("first_start"));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
     void learnerIsToldWhenNoScreenCanBePushed_data()
     {
         QTest::addColumn<QString>("fault");
