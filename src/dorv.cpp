@@ -91,7 +91,14 @@ bool dorv::start(QQmlEngine* engine)
         engine = m_ownEngine.get();
     }
     m_engine = engine;
+    // The module's qmldir (its QML-file types) lies at qrc:/Dorv/.
+    if (!engine->importPathList().contains(QStringLiteral("qrc:/")))
+        engine->addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Dorv/dorv.qml")));
+    if (!component.isReady()) {
+        qWarning().noquote() << component.errorString();
+        return false;
+    }
     QObject* root = component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
     m_window = qobject_cast<QQuickWindow*>(root);
     if (!m_window) {

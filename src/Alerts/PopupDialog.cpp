@@ -72,6 +72,10 @@ void PopupDialog::show(const QString& message)
     if (!engine && app)
         engine = app->engine();
     QQmlComponent component(engine, viewUrl());
+    if (!component.isReady()) {
+        qWarning().noquote() << component.errorString();
+        return;
+    }
     QObject* view = component.createWithInitialProperties(
         {{QStringLiteral("dialog"), QVariant::fromValue<QObject*>(this)},
          {QStringLiteral("parent"), QVariant::fromValue<QObject*>(stage())}});

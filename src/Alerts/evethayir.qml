@@ -16,7 +16,10 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     Overlay.modal: Item {}
-    background: Rectangle { objectName: "background"; color: "#dcdcdc"; radius: 6 }
+    // The popup skin: a light grey box.
+    property var backgroundColor: "#dcdcdc"
+    property real backgroundAlpha: 1
+    background: SkinLoader { skin: "skinablepopupcontainerskin"; control: popup }
     palette.button: "#ffffff"
 
     contentItem: ColumnLayout {

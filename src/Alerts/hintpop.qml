@@ -17,7 +17,6 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     Overlay.modal: Item {}
-    background: Rectangle { color: "white" }
 
     contentItem: Item {
         ColumnLayout {

@@ -16,7 +16,10 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     Overlay.modal: Item {}
-    background: Rectangle { objectName: "background"; color: "#e3e3e3"; opacity: 0 }
+    // The popup skin: a light grey box; alpha 0 draws no box.
+    property var backgroundColor: "#dcdcdc"
+    property real backgroundAlpha: 0
+    background: SkinLoader { skin: "skinablepopupcontainerskin"; control: popup }
 
     contentItem: ColumnLayout {
         spacing: 12
@@ -27,7 +30,7 @@ Popup {
             Layout.alignment: Qt.AlignHCenter
             Image { anchors.fill: parent; source: "images/info.svg"; sourceSize: Qt.size(72, 72) }
             Image {
-                source: "images/true.svg"
+                source: "qrc:/Dorv/skins/images/true.svg"
                 sourceSize: Qt.size(30, 30)
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom

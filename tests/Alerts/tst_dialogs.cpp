@@ -120,6 +120,11 @@ private slots:
         QCOMPARE(screen()->opacity(), opacity);
         QCOMPARE(part(d, "alertMessageText")->property("text").toString(), message);
 
+        // The popup skin draws the grey box; over the hidden screen no box.
+        QQuickItem* fill = part(d, "bgFill");
+        QVERIFY(fill);
+        auto box = [&] { return part(d, "background")->isVisible() && fill->opacity() > 0; };
+        QTRY_COMPARE(box(), type != QLatin1String("tamam"));
         if (type == QLatin1String("tamam")) {
             QCOMPARE(part(d, "yes")->property("text").toString(), QStringLiteral("Tamam"));
             QVERIFY(part(d, "alertType"));
@@ -260,6 +265,7 @@ private slots:
             QCOMPARE(bar->property("to").toDouble(), 100.0);
             bar->setProperty("value", 42.0);
             QCOMPARE(bar->property("position").toDouble(), 0.42);
+            QTest::qWait(300); // the indicator animates in
             screenshot(app->window(), QStringLiteral("bekleyin_%1_%2").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')), locale));
 
             d->remove();

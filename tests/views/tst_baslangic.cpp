@@ -300,6 +300,46 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // The level list stand-in shows what it was handed.
+    void levelListPlaceholderShowsItsNavigationObject()
+    {
+        QmlWarningGuard guard;
+        TestStorage storage;
+        seed(storage.installDatabase(), {1, 2, 3});
+        storage.makeContentTree();
+        QVERIFY(QDir().mkpath(storage.filePath(QStringLiteral("videvirazo/sesler/ingilizce"))));
+        const QHash<QString, QUrl> kept = standIns;
+        standIns.remove(QStringLiteral("konu_listesi"));
+        Run r = startAndWait();
+        standIns = kept;
+        QVERIFY(r.pushed);
+        QCOMPARE(r.pushed->objectName(), QStringLiteral("konu_listesi"));
+        const QString shown = findItem(r.pushed, QStringLiteral("summary"))->property("text").toString();
+        for (const char* line : {"screen: konu_listesi", "mainFolder: videvirazo", "user: 7 (Ayşe), mainlang 1",
+                                 "mainl: 1 Turkish", "learnl: 2 English", "levelobje: level 3", "lessonNo: 3"})
+            QVERIFY2(shown.contains(QString::fromUtf8(line)), line);
+        QVERIFY(QTest::qWaitForWindowExposed(r.app->window()));
+        screenshot(r.app->window(), QStringLiteral("konu_listesi_placeholder"));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // The whole application on a first start: the real membership screen opens cleanly.
+    void firstStartOpensTheMembershipScreen()
+    {
+        QmlWarningGuard guard;
+        TestStorage storage;
+        const QHash<QString, QUrl> kept = standIns;
+        standIns.clear();
+        Run r = startAndWait();
+        standIns = kept;
+        QVERIFY(r.pushed);
+        QCOMPARE(r.pushed->objectName(), QStringLiteral("uyelik"));
+        QVERIFY(QTest::qWaitForWindowExposed(r.app->window()));
+        QTest::qWait(100);
+        screenshot(r.app->window(), QStringLiteral("first_start"));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
     void learnerIsToldWhenNoScreenCanBePushed_data()
     {
         QTest::addColumn<QString>("fault");

@@ -23,7 +23,8 @@ ButtonSkin {
         id: icon
         objectName: "icon"
         anchors { fill: parent; margins: 6 }
-        source: skin.iconSource
+        // Only the states below name a picture; the others show none.
+        source: ""
         sourceSize: Qt.size(96, 96)
     }
 

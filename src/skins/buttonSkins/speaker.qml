@@ -14,7 +14,8 @@ ButtonSkin {
         id: icon
         objectName: "icon"
         anchors.fill: parent
-        source: skin.iconSource
+        // Only the states below name a picture; the others show none.
+        source: ""
         sourceSize: Qt.size(112, 112)
     }
 
