@@ -1,12 +1,15 @@
 #include "ContentFixtures.h"
 #include "TestSupport.h"
 
+#include "main/services/Yukleyici.h"
 #include "main/veritabani/SqLiteService.h"
 #include "vuk/MakePackage.h"
 #include "vuk/ViewData.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 #include <memory>
 
@@ -147,6 +150,34 @@ private slots:
         QCOMPARE(second.ok->count(), 1);
         QCOMPARE(second.rows().size(), 40);
         QCOMPARE(second.rows().first().mainword, QStringLiteral("I'm \"fine\""));
+    }
+
+    // The placement test's archive of the demo content unpacks into "videvirazo"
+    // and holds what the word package needs for the test's lessons.
+    void placementLessonFromDemoArchive()
+    {
+        ContentServer server;
+        TestSupport::TestStorage storage;
+        storage.installDatabase();
+        storage.makeContentTree();
+        Yukleyici y(storage.filePath("videvirazo"));
+        y.name = QStringLiteral("resim");
+        QSignalSpy unpacked(&y, &Yukleyici::zipsuccess);
+        y.indir(server.baseUrl() + "mobile/sts/2.zip");
+        QVERIFY2(unpacked.wait(20000), qPrintable(y.lastError()));
+        QVERIFY(QFileInfo(storage.filePath("videvirazo/ingilizce/sesler/92")).isDir());
+
+        Build b(storage);
+        b.data.lessonNo = 92;
+        b.start();
+        QTRY_VERIFY(b.ended());
+        QCOMPARE(b.ok->count(), 1);
+        const QList<vukObject> rows = b.rows();
+        QCOMPARE(rows.size(), 40);
+        QCOMPARE(rows.first().mainword, QStringLiteral("üniversite"));
+        QCOMPARE(rows.first().learningword, QStringLiteral("university"));
+        QVERIFY(QFile::exists(QUrl(rows.last().ses).toLocalFile()));
+        QVERIFY(QFile::exists(QUrl(rows.last().img).toLocalFile()));
     }
 
     void unknownMainLanguageReachesTheMaker()

@@ -3,6 +3,10 @@
 //   mobile/sesler/<ham>/<level>.zip    <level>/<n>.mp3  (espeak-ng, then LAME)
 //   mobile/resimler/<level>.zip        <level>/<n>.jpg  (drawn here)
 //   mobile/textler/<ham>.zip           <ham>/<level>.txt (yabanci=...@...)
+//   mobile/sts/<language id>.zip       the placement test's lessons, unpacked
+//                                      into "videvirazo": sesler/, resimler/,
+//                                      textler/ of every lesson of its series
+//                                      and the folder <ham>/sesler/92/
 //   videos/level1.mp4                  a short lesson video (ffmpeg)
 //
 //   dorv-democontent --words words.tsv --out DIR
@@ -10,6 +14,7 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -25,19 +30,24 @@
 #include <QUrl>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 namespace {
 
 struct Language
 {
+    int id;        // langs.id
     QString ham;   // folder word in paths and zip names
     QString voice; // espeak-ng voice
     int column;    // column of words.tsv
 };
 
 const QList<Language> kLanguages = {
-    {QStringLiteral("turkce"), QStringLiteral("tr"), 2},
-    {QStringLiteral("ingilizce"), QStringLiteral("en-gb"), 3},
+    {1, QStringLiteral("turkce"), QStringLiteral("tr"), 2},
+    {2, QStringLiteral("ingilizce"), QStringLiteral("en-gb"), 3},
 };
+// The placement test's lessons of a 180-level language, one per part.
+const QList<int> kPlacementLessons = {11, 22, 33, 44, 56, 68, 80, 92, 103, 114, 125, 136, 147, 158, 169, 180};
 const int kEnglishColumn = 3;
 const int kTurkishColumn = 2;
 const int kItems = 40;
@@ -240,36 +250,75 @@ int main(int argc, char** argv)
                                      QStringLiteral("-b"), QStringLiteral("64"), s.wav, s.mp3});
     });
 
+    using Files = QList<std::pair<QString, QByteArray>>;
+    QMap<QString, QMap<int, Files>> mp3s;  // ham -> level -> "<n>.mp3"
+    QMap<QString, QMap<int, QByteArray>> lists; // ham -> level -> word list
     for (const Language& lang : kLanguages) {
-        QList<std::pair<QString, QByteArray>> lists;
         for (auto it = levels.cbegin(); it != levels.cend(); ++it) {
             const QString lv = QString::number(it.key());
-            QList<std::pair<QString, QByteArray>> mp3s;
             for (int n = 1; n <= kItems; ++n)
-                mp3s.append({lv + QStringLiteral("/%1.mp3").arg(n),
-                             readAll(QStringLiteral("%1/sound/%2/%3/%4.mp3").arg(work, lang.ham, lv).arg(n))});
-            writeZip(QStringLiteral("%1/mobile/sesler/%2/%3.zip").arg(building, lang.ham, lv), {lv}, mp3s);
-            lists.append({lang.ham + QLatin1Char('/') + lv + QStringLiteral(".txt"), wordList(it.value(), lang.column)});
+                mp3s[lang.ham][it.key()].append(
+                    {QStringLiteral("%1.mp3").arg(n),
+                     readAll(QStringLiteral("%1/sound/%2/%3/%4.mp3").arg(work, lang.ham, lv).arg(n))});
+            lists[lang.ham][it.key()] = wordList(it.value(), lang.column);
         }
-        writeZip(QStringLiteral("%1/mobile/textler/%2.zip").arg(building, lang.ham), {lang.ham}, lists);
     }
 
     const QString frames = work + QStringLiteral("/video");
     QDir().mkpath(frames);
+    QMap<int, Files> jpgs; // level -> "<n>.jpg"
     for (auto it = levels.cbegin(); it != levels.cend(); ++it) {
-        const QString lv = QString::number(it.key());
-        QList<std::pair<QString, QByteArray>> jpgs;
         for (int n = 1; n <= kItems; ++n) {
             const QImage img = drawPicture(it.key(), n, it.value()[n - 1]);
             QByteArray jpg;
             QBuffer buf(&jpg);
             buf.open(QIODevice::WriteOnly);
-            img.save(&buf, "JPG", 88);
-            jpgs.append({lv + QStringLiteral("/%1.jpg").arg(n), jpg});
+            img.save(&buf, "JPG", 82);
+            jpgs[it.key()].append({QStringLiteral("%1.jpg").arg(n), jpg});
             if (it.key() == 1 && n <= 8)
                 img.save(QStringLiteral("%1/%2.jpg").arg(frames).arg(n, 2, 10, QLatin1Char('0')), "JPG", 92);
         }
-        writeZip(QStringLiteral("%1/mobile/resimler/%2.zip").arg(building, lv), {lv}, jpgs);
+    }
+
+    auto under = [](const QString& folder, const Files& files) {
+        Files out;
+        for (const auto& [name, data] : files)
+            out.append({folder + QLatin1Char('/') + name, data});
+        return out;
+    };
+
+    // The archives of every level, as the lesson downloader fetches them.
+    for (auto it = levels.cbegin(); it != levels.cend(); ++it) {
+        const QString lv = QString::number(it.key());
+        writeZip(QStringLiteral("%1/mobile/resimler/%2.zip").arg(building, lv), {lv}, under(lv, jpgs[it.key()]));
+        for (const Language& lang : kLanguages)
+            writeZip(QStringLiteral("%1/mobile/sesler/%2/%3.zip").arg(building, lang.ham, lv), {lv},
+                     under(lv, mp3s[lang.ham][it.key()]));
+    }
+    for (const Language& lang : kLanguages) {
+        Files files;
+        for (auto it = levels.cbegin(); it != levels.cend(); ++it)
+            files.append({QStringLiteral("%1/%2.txt").arg(lang.ham).arg(it.key()), lists[lang.ham][it.key()]});
+        writeZip(QStringLiteral("%1/mobile/textler/%2.zip").arg(building, lang.ham), {lang.ham}, files);
+    }
+
+    // The placement test of each learning language: its lessons' sounds and
+    // pictures, the word lists of every main language, and the folder the
+    // test takes as the sign that the archive is unpacked.
+    if (std::all_of(kPlacementLessons.begin(), kPlacementLessons.end(), [&](int l) { return levels.contains(l); })) {
+        for (const Language& learn : kLanguages) {
+            QStringList folders{learn.ham + QStringLiteral("/sesler/92")};
+            Files files;
+            for (int l : kPlacementLessons) {
+                const QString lv = QString::number(l);
+                folders << QStringLiteral("sesler/%1/%2").arg(learn.ham, lv) << QStringLiteral("resimler/") + lv;
+                files.append(under(QStringLiteral("sesler/%1/%2").arg(learn.ham, lv), mp3s[learn.ham][l]));
+                files.append(under(QStringLiteral("resimler/") + lv, jpgs[l]));
+                for (const Language& main : kLanguages)
+                    files.append({QStringLiteral("textler/%1/%2.txt").arg(main.ham, lv), lists[main.ham][l]});
+            }
+            writeZip(QStringLiteral("%1/mobile/sts/%2.zip").arg(building).arg(learn.id), folders, files);
+        }
     }
 
     // The lesson video of level 1: its first eight cards, two seconds each, narrated.

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpServer>
+#include <QSqlQuery>
+#include <QVariantMap>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QTcpSocket>
@@ -167,4 +169,22 @@ StandInContent* installContentRoutes(StandInServer& server)
 StandInContent* contentRoutesOf(StandInServer& server)
 {
     return server.findChild<StandInContent*>();
+}
+
+void seedDemoVideo(StandInServer& server)
+{
+    const QString url = server.baseUrl() + QStringLiteral("videos/level1.mp4");
+    QSqlQuery q(server.db());
+    q.prepare(QStringLiteral("UPDATE contents SET url = ? WHERE content_type = 'v' AND name = 'level1' AND level = 1 "
+                             "AND main_language_id = 1 AND learning_language_id = 2"));
+    q.addBindValue(url);
+    if (q.exec() && q.numRowsAffected() > 0)
+        return;
+    server.addContent({{QStringLiteral("content_type"), QStringLiteral("v")},
+                       {QStringLiteral("name"), QStringLiteral("level1")},
+                       {QStringLiteral("url"), url},
+                       {QStringLiteral("part"), 0},
+                       {QStringLiteral("level"), 1},
+                       {QStringLiteral("main_language_id"), 1},
+                       {QStringLiteral("learning_language_id"), 2}});
 }

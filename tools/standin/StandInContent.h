@@ -71,3 +71,7 @@ private:
 StandInContent* installContentRoutes(StandInServer& server);
 // The content object of a server that has them.
 StandInContent* contentRoutesOf(StandInServer& server);
+// The demo's level 1 video entry (Turkish speakers learning English) in the
+// web service's contents, pointing at this server's "videos/level1.mp4";
+// added once, its address kept up to date. Call after listen().
+void seedDemoVideo(StandInServer& server);

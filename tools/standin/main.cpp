@@ -1,6 +1,7 @@
 // dorv-standin: the stand-in web service and content server for the demo.
 //   dorv-standin --port 8765 --data DIR
 #include "StandInServer.h"
+#include "StandInContent.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "dorv-standin: cannot listen on 127.0.0.1:" << port << "\n";
         return 1;
     }
+    seedDemoVideo(server);
     QTextStream out(stdout);
     out << server.baseUrl() << Qt::endl;
     return app.exec();
