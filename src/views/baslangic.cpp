@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <filesystem>
@@ -29,6 +31,11 @@ const QString kFolder = QStringLiteral("videvirazo");
 // interrupted copy never leaves a truncated database under the real name.
 bool copyWhole(const QString& src, const QString& part, const QString& target)
 {
+    // A start view made again while a copy runs waits for it and takes its result.
+    static QMutex running;
+    QMutexLocker lock(&running);
+    if (QFileInfo(target).isFile())
+        return true;
     QFile::remove(part);
     QFile in(src);
     QFile out(part);

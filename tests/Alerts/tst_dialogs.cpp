@@ -361,6 +361,22 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // The page waits for its paced 10 ms (scaled here to 400 ms).
+    void hintPagePlacedAfterItsTimer()
+    {
+        Timers::setScale(40);
+        contentObje record;
+        QPointer<hintpop> d = new hintpop;
+        d->content = &record;
+        d->show();
+        QTest::qWait(150);
+        QVERIFY(!d->placed());
+        QVERIFY(!part(d, "footer")->isVisible());
+        QTRY_VERIFY(d->placed());
+        QVERIFY(part(d, "footer")->isVisible());
+        QVERIFY(part(d, "webView"));
+    }
+
     void hintPageRemoved_data()
     {
         QTest::addColumn<bool>("afterPlacing");

@@ -300,6 +300,26 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // A start view made again while the first copy still runs leaves one whole file.
+    void overlappingStartsShareTheCopy()
+    {
+        QmlWarningGuard guard;
+        TestStorage storage;
+        Run r;
+        r.app = startApp({}, standIns);
+        QVERIFY(r.app);
+        r.app->backToFirst(); // before the first copy has reported
+        auto* start = qobject_cast<baslangic*>(r.app->activeScreen());
+        QVERIFY(start);
+        QSignalSpy routed(start, &baslangic::routed);
+        QTRY_VERIFY_WITH_TIMEOUT(routed.count() == 1, 10000);
+        QCOMPARE(r.app->activeScreen()->objectName(), QStringLiteral("uyelik"));
+        QCOMPARE(QFileInfo(storage.filePath(baslangic::dbName())).size(),
+                 QFileInfo(QDir(TestSupport::appFolder()).filePath(baslangic::dbName())).size());
+        QVERIFY(!QFileInfo::exists(storage.filePath(baslangic::partialName())));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
     // The level list stand-in shows what it was handed.
     void levelListPlaceholderShowsItsNavigationObject()
     {
