@@ -50,8 +50,20 @@ private slots:
         AppSettings::clearOverrides();
     }
 
+    void listsTheCallersLanguagesAndTogglesToTheUnregistered_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("en_US") << "en_US" << "English";
+        QTest::newRow("tr_TR") << "tr_TR" << QStringLiteral("İngilizce");
+    }
     void listsTheCallersLanguagesAndTogglesToTheUnregistered()
     {
+        QFETCH(QString, locale);
+        QFETCH(QString, english);
+        TestDevice device;
+        device.languages = {QString(locale).replace(QLatin1Char('_'), QLatin1Char('-'))};
+        ResourceManager::instance()->setLocaleChain({locale});
         QmlWarningGuard guard;
         TestStorage storage;
         storage.installDatabase();
@@ -80,7 +92,10 @@ private slots:
         QTRY_COMPARE(rowCount(list), 3);
         QCOMPARE(title->property("text").toString(), buttons("TITLE_LEARNING_LANGUAGES"));
         QCOMPARE(toggle->property("text").toString(), buttons("TITLE_ADD_NEW_LANGUAGE"));
-        screenshot(h.window(), QStringLiteral("dilsec_registered"));
+        QQuickItem* row = findItem(list, QStringLiteral("lang_2"));
+        QVERIFY(row);
+        QCOMPARE(findItem(row, QStringLiteral("label"))->property("text").toString(), english);
+        screenshot(h.window(), QStringLiteral("dilsec_registered_") + locale);
 
         click(toggle);
         QVERIFY(chooser->addMode());
@@ -89,13 +104,14 @@ private slots:
         QVERIFY(findItem(list, QStringLiteral("lang_4")));
         QCOMPARE(title->property("text").toString(), buttons("TITLE_WANT_LEARNING_LANGUAGES"));
         QCOMPARE(toggle->property("text").toString(), buttons("TITLE_LEARNING_LANGUAGES"));
-        screenshot(h.window(), QStringLiteral("dilsec_unregistered"));
+        screenshot(h.window(), QStringLiteral("dilsec_unregistered_") + locale);
 
         click(toggle);
         QVERIFY(!chooser->addMode());
         QTRY_COMPARE(rowCount(list), 3);
         QCOMPARE(title->property("text").toString(), buttons("TITLE_LEARNING_LANGUAGES"));
         QCOMPARE(toggle->property("text").toString(), buttons("TITLE_ADD_NEW_LANGUAGE"));
+        ResourceManager::instance()->setLocaleChain({QStringLiteral("en_US")});
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 

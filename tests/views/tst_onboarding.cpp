@@ -154,6 +154,16 @@ private slots:
         QVERIFY(s.start());
         QSignalSpy pushed(s.screen, &uyelik::pushRequested);
         s.screen->setUser(socialLearner(userId, usertype));
+        // While the rows are written the wait dialog shows; it is gone before the level request.
+        QString waitWhileWriting = QStringLiteral("<not seen>"), waitWhileRequesting;
+        connect(s.screen, &uyelik::completionChanged, s.screen, [&] {
+            if (s.screen->completion() == uyelik::LocalWritten) {
+                waitWhileWriting = OnboardingApp::openMessage("bekleyin");
+                screenshot(s.window(), QStringLiteral("uyelik_completing_") + usertype);
+            } else if (s.screen->completion() == uyelik::LevelsRequested) {
+                waitWhileRequesting = OnboardingApp::openMessage("bekleyin");
+            }
+        });
         QVERIFY(s.screen->goTo(QStringLiteral("SelectMainLang")));
         QVERIFY(s.pick(QStringLiteral("SelectMainLang"), 1));
         QTRY_VERIFY(s.page(QStringLiteral("SelectLearningLang")));
@@ -167,6 +177,8 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(pushed.count(), 1);
         QCOMPARE(s.levelListPushes, 1);
+        QCOMPARE(waitWhileWriting, QStringLiteral("Gerekli Dil Dosyaları Yükleyiniyor Lütfen Bekleyiniz"));
+        QCOMPARE(waitWhileRequesting, QStringLiteral("<none>"));
 
         // The server heard the class request first, then one level request.
         QStringList commands;
