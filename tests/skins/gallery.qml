@@ -22,6 +22,9 @@ Window {
         SkinCatalog.names("popup").concat(SkinCatalog.names("container")).concat(SkinCatalog.names("image"))
     ]
 
+    // White skins are shown on a tinted cell, as they sit on screens.
+    readonly property var onMist: ["ogreticiFooterSkin", "basaal", "ogrenme", "MainTestSkin_bg", "myimageSkin"]
+
     SkinTheme { id: theme }
 
     Text {
@@ -43,6 +46,9 @@ Window {
                 required property string modelData
                 readonly property var states: SkinCatalog.states(modelData)
                 readonly property real cellHeight: gallery.page < 3 ? 72 : 64
+                // Buttons are shown at their own size, scaled to fit; containers, popups
+                // and images stretch to the cell as they do in a layout.
+                readonly property bool isButton: SkinCatalog.kind(modelData) === "button"
                 width: parent.width
                 spacing: 1
                 Text {
@@ -60,7 +66,8 @@ Window {
                             width: (row.width - 4 * (row.states.length - 1)) / row.states.length
                             height: row.cellHeight
                             radius: 6
-                            color: row.modelData === "backwhite" ? theme.primaryDark : row.modelData === "ogreticiFooterSkin" ? theme.mist : "#FFFFFF"
+                            color: row.modelData === "backwhite" ? theme.primaryDark
+                                 : gallery.onMist.indexOf(row.modelData) >= 0 ? theme.mist : "#FFFFFF"
                             border.color: "#E3E7EA"
 
                             QtObject {
@@ -81,9 +88,9 @@ Window {
                                 control: ctl
                                 readonly property real fit: item ? Math.min(1, (cell.width - 8) / item.implicitWidth,
                                                                              (cell.height - 16) / item.implicitHeight) : 1
-                                width: item ? item.implicitWidth : 0
-                                height: item ? item.implicitHeight : 0
-                                scale: fit
+                                width: !row.isButton ? cell.width - 12 : item ? item.implicitWidth : 0
+                                height: !row.isButton ? cell.height - 18 : item ? item.implicitHeight : 0
+                                scale: row.isButton ? fit : 1
                                 anchors { centerIn: parent; verticalCenterOffset: -5 }
                                 onLoaded: {
                                     if (cell.modelData === "closed" || cell.modelData === "disabledAndClosed")

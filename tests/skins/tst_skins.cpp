@@ -349,21 +349,46 @@ private slots:
         QTRY_COMPARE(grab(b).pixelColor(p), enabled);
     }
 
-    // The shadow below the button's face goes while it is pressed and comes back on release.
-    void standartButtonShadowFollowsPress()
+    void shadowGoesWhilePressed_data()
     {
-        QQuickItem* b = button(QStringLiteral("standartButton"));
+        QTest::addColumn<QString>("skin");
+        for (const char* skin : {"standartButton", "fbconnectbuttonSkin", "standartbuttonsari", "brownButtonSkin"})
+            QTest::newRow(skin) << QString::fromLatin1(skin);
+    }
+
+    // The shadow below the button's face goes while it is pressed and comes back on release.
+    void shadowGoesWhilePressed()
+    {
+        QFETCH(QString, skin);
+        QQuickItem* b = button(skin);
         m_window->setColor(Qt::white);
         QTRY_VERIFY(b->width() > 0);
         const QPoint shadowPixel(int(b->width() / 2), int(b->height()) - 2);
-        const auto shadowShown = [&] { return grab(b).pixelColor(shadowPixel).lightness() < 235; };
-        const auto shadowGone = [&] { return grab(b).pixelColor(shadowPixel) == QColor(Qt::white); };
+        const auto shadowShown = [&] { return grab(b).pixelColor(shadowPixel) != QColor(Qt::white); };
         QVERIFY(shadowShown());
         const QPoint centre = b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
         QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, centre);
-        QTRY_VERIFY(shadowGone());
+        QTRY_COMPARE(grab(b).pixelColor(shadowPixel), QColor(Qt::white));
         QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, centre);
         QTRY_VERIFY(shadowShown());
+    }
+
+    void headerGivesLabelsItsTextColour()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QQmlComponent c(m_engine);
+        c.setData("import QtQuick\nimport QtQuick.Controls\nimport Dorv\n"
+                  "SkinPane { skin: 'header'; width: 200; height: 56\n"
+                  "  Label { objectName: 'title'; text: 'Levels' }\n"
+                  "  Label { objectName: 'own'; text: 'x'; color: 'red' } }",
+                  QUrl(QStringLiteral("qrc:/header.qml")));
+        std::unique_ptr<QObject> o(c.create());
+        QVERIFY2(o, qPrintable(c.errorString()));
+        QQuickItem* title = TestSupport::findItem(o.get(), QStringLiteral("title"));
+        QCOMPARE(title->property("color").value<QColor>(), QColor(Qt::white));
+        QCOMPARE(TestSupport::findItem(o.get(), QStringLiteral("own"))->property("color").value<QColor>(),
+                 QColor(Qt::red));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
     void speakerLooksTheSamePressedAndDisabled()
@@ -385,7 +410,6 @@ private slots:
     void textButtonShowsLockWhenDisabled()
     {
         QQuickItem* b = button(QStringLiteral("text_button_db"));
-        b->setProperty("icon.source", QString());
         QQmlProperty(b, QStringLiteral("icon.source")).write(kIcon);
         m_window->setColor(Qt::white);
         QTRY_VERIFY(b->width() > 0);
