@@ -9,13 +9,11 @@
 #include "vuk/FacebookHelper.h"
 #include "vuk/googleHelper.h"
 
-#if __has_include("Alerts/bilgi.h")
 #include "Alerts/bekleyin.h"
 #include "Alerts/bilgi.h"
 #include "Alerts/evethayir.h"
 #include "Alerts/tamam.h"
 #include "platform/ResourceManager.h"
-#endif
 
 #include <QTimer>
 #include <memory>
@@ -82,7 +80,6 @@ void returnToStart(QQuickItem* mainPage)
         s->returnToStart();
 }
 
-#if __has_include("Alerts/bilgi.h")
 QString alerts(const QString& key) { return ResourceManager::instance()->getString(QStringLiteral("alerts"), key); }
 QString buttons(const QString& key) { return ResourceManager::instance()->getString(QStringLiteral("buttons"), key); }
 
@@ -123,16 +120,6 @@ void removeWait(QPointer<QObject>& wait)
         dialog->remove();
     wait.clear();
 }
-#else
-// Until the dialogs are in the tree: the texts are their keys, messages go to the log.
-QString alerts(const QString& key) { return key; }
-QString buttons(const QString& key) { return key; }
-void showBilgi(QQuickItem*, const QString& message, Answer) { qInfo("bilgi: %s", qPrintable(message)); }
-void showEvetHayir(QQuickItem*, const QString& message, Answer) { qInfo("evethayir: %s", qPrintable(message)); }
-void showTamam(QQuickItem*, const QString& message) { qInfo("tamam: %s", qPrintable(message)); }
-QObject* showWait(QQuickItem*, const QString&) { return nullptr; }
-void removeWait(QPointer<QObject>& wait) { wait.clear(); }
-#endif
 
 void openChooser(QQuickItem* page, const QList<langObje*>& langs, std::function<bool(bool, langObje*)> onClose)
 {

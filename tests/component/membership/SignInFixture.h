@@ -3,6 +3,7 @@
 // The membership screen on the app's navigator, the stand-in web service on
 // 127.0.0.1 and a fresh database: what the sign-in page tests drive.
 
+#include "AppFixture.h"
 #include "TestSupport.h"
 
 #include "Alerts/PopupDialog.h"
@@ -11,11 +12,11 @@
 #include "dorv.h"
 #include "main/veritabani/SqLiteService.h"
 #include "platform/AppSettings.h"
+#include "platform/ResourceManager.h"
 #include "platform/Timers.h"
 #include "views/uyelik.h"
 #include "vuk/ViewData.h"
 
-#include <QQmlEngine>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -24,6 +25,9 @@
 namespace SignInTest {
 
 using namespace TestSupport;
+
+inline QString alertsText(const QString& key) { return ResourceManager::instance()->getString(QStringLiteral("alerts"), key); }
+inline QString buttonsText(const QString& key) { return ResourceManager::instance()->getString(QStringLiteral("buttons"), key); }
 
 inline QString dialogKind(PopupDialog* d) { return QString::fromLatin1(d->metaObject()->className()); }
 
@@ -54,9 +58,9 @@ inline quint16 closedPort()
 
 struct Fixture
 {
+    TestDevice device;
     TestStorage storage;
     StandInServer server;
-    QQmlEngine engine;
     std::unique_ptr<dorv> app;
     QPointer<uyelik> screen;
 
@@ -72,10 +76,9 @@ struct Fixture
         AppSettings::set(AppSettings::ReachabilityUrl,
                          online ? server.baseUrl() + QStringLiteral("reach/")
                                 : QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
-        app = std::make_unique<dorv>();
-        app->setAnimated(false);
         // The start view finds no active learner and opens the membership screen.
-        if (!app->start(&engine) || !QTest::qWaitForWindowExposed(app->window()))
+        app = startApp();
+        if (!app || !QTest::qWaitForWindowExposed(app->window()))
             return false;
         return waitForScreen();
     }

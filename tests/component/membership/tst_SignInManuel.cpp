@@ -1,0 +1,244 @@
+#include "SignInFixture.h"
+
+using namespace SignInTest;
+
+namespace {
+QByteArray customerReply(int id, const QByteArray& classes, int totalclass)
+{
+    return "{\"data\":{\"status\":true,\"customer\":{\"Email\":\"ayse@example.com\",\"Adi\":\"Ay\xc5\x9f" "e\","
+           "\"Soyadi\":\"Y\xc4\xb1lmaz\",\"TCKimlikNo\":\"K-77\",\"OgrenciID\":"
+        + QByteArray::number(id) + ",\"puan\":12,\"langcoin\":340,\"mainlang\":1,\"Parola\":\"secret-from-server\"},"
+           "\"classes\":" + classes + ",\"totalclass\":" + QByteArray::number(totalclass) + "}}";
+}
+}
+
+class tst_SignInManuel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Timers::setScale(0.02); }
+    void cleanup() { Timers::setScale(1.0); }
+
+    // What the learner types reaches the service unchanged, and an account
+    // with one class goes straight on to the completion.
+    void oneClassSignsInWithTheTextsAsTyped()
+    {
+        QmlWarningGuard guard;
+        Fixture f;
+        QVERIFY(f.start());
+        StandInAccount a;
+        a.email = QStringLiteral("ayse+tr@example.com");
+        a.password = QStringLiteral("p&=+w");
+        a.name = QStringLiteral("Ayşe");
+        a.surname = QStringLiteral("Yılmaz");
+        a.langcoin = 340;
+        a.classLangs = {2};
+        const int id = f.server.addAccount(a);
+
+        QVERIFY(f.show(QStringLiteral("SignInManuel")));
+        QQuickItem* pw = findItem(f.page(), QStringLiteral("txtPassword"));
+        QCOMPARE(pw->property("echoMode").toInt(), 2); // TextInput.Password
+        const int hints = pw->property("inputMethodHints").toInt();
+        QVERIFY(hints & Qt::ImhSensitiveData);
+        QVERIFY(hints & Qt::ImhNoPredictiveText);
+        QVERIFY(hints & Qt::ImhHiddenText);
+
+        f.type(QStringLiteral("txtKimlikNo"), a.email);
+        f.type(QStringLiteral("txtPassword"), a.password);
+        screenshot(f.app->window(), QStringLiteral("signin_typed"));
+        f.tap(QStringLiteral("btnSignIn"));
+        QVERIFY(openDialogs().join(',').contains(QStringLiteral("bekleyin")));
+
+        QTRY_COMPARE(f.screen->completion() >= uyelik::LocalWritten, true);
+        const auto req = f.server.lastRequest(QStringLiteral("login2"));
+        QVERIFY(req);
+        QCOMPARE(req->names(), (QStringList{QStringLiteral("email"), QStringLiteral("password")}));
+        QCOMPARE(req->value(QStringLiteral("email")), a.email);
+        QCOMPARE(req->value(QStringLiteral("password")), a.password);
+
+        const auto users = f.rows(QStringLiteral("SELECT * FROM users"));
+        QCOMPARE(users.size(), 1);
+        const QVariantMap u = users.first();
+        QCOMPARE(u.value("id").toInt(), id);
+        QCOMPARE(u.value("email").toString(), a.email);
+        QCOMPARE(u.value("user").toString(), QStringLiteral("Ayşe Yılmaz"));
+        QCOMPARE(u.value("sex").toString(), QStringLiteral("E"));
+        QCOMPARE(u.value("usertype").toString(), QStringLiteral("form"));
+        QCOMPARE(u.value("learninglang").toInt(), 2);
+        QCOMPARE(u.value("langcoin").toInt(), 340);
+        QCOMPARE(u.value("password").toString(), QString());
+        const int classId = f.server.rows(QStringLiteral("classes")).first().value("id").toInt();
+        QCOMPARE(u.value("status").toInt(), classId);
+        const auto lang = f.rows(QStringLiteral("SELECT class_id, isactive FROM langs WHERE id = 2")).first();
+        QCOMPARE(lang.value("class_id").toInt(), classId);
+        QCOMPARE(lang.value("isactive").toInt(), 1);
+        QTRY_COMPARE(f.screen->completion(), uyelik::Finished);
+        QVERIFY(PopupDialog::openPopups().isEmpty());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // A refused sign-in: the dialog and text the message asks for, on this page.
+    void refusalMessages_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("1 no e-mail") << QByteArray("{\"data\":{\"status\":false,\"message\":1}}") << "bilgi" << "ERROR_NO_EMAIL";
+        QTest::newRow("2 no password") << QByteArray("{\"data\":{\"status\":false,\"message\":2}}") << "bilgi" << "ERROR_NO_PASSWORD";
+        QTest::newRow("3 wrong password") << QByteArray("{\"data\":{\"status\":false,\"message\":3}}") << "evethayir" << "ERROR_WRONG_PASSWORD";
+        QTest::newRow("4 wrong both") << QByteArray("{\"data\":{\"status\":false,\"message\":4}}") << "bilgi" << "ERROR_WRONG_EMAIL_PASSWORD";
+        QTest::newRow("5 unknown") << QByteArray("{\"data\":{\"status\":false,\"message\":5}}") << "" << "";
+        QTest::newRow("no message") << QByteArray("{\"data\":{\"status\":false}}") << "" << "";
+        QTest::newRow("not json") << QByteArray("<html>busy</html>") << "" << "";
+    }
+    void refusalMessages()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, dialog);
+        QFETCH(QString, key);
+        QmlWarningGuard guard;
+        Fixture f;
+        QVERIFY(f.start());
+        f.useScripted();
+        f.script(QStringLiteral("login2"), reply);
+        QVERIFY(f.show(QStringLiteral("SignInManuel")));
+        f.type(QStringLiteral("txtKimlikNo"), QStringLiteral("x@example.com"));
+        f.type(QStringLiteral("txtPassword"), QStringLiteral("whatever"));
+        f.tap(QStringLiteral("btnSignIn"));
+        QTRY_VERIFY(!f.page()->property("waiting").toBool());
+        QTest::qWait(50);
+        const QStringList expected = dialog.isEmpty()
+            ? QStringList{}
+            : QStringList{dialog + QStringLiteral(": ") + buttonsText(key)};
+        QCOMPARE(openDialogs(), expected);
+        QCOMPARE(f.page()->objectName(), QStringLiteral("SignInManuel"));
+        QCOMPARE(findItem(f.page(), QStringLiteral("txtKimlikNo"))->property("text").toString(), QStringLiteral("x@example.com"));
+        if (!dialog.isEmpty())
+            screenshot(f.app->window(), QStringLiteral("signin_refused_") + key);
+        QVERIFY(f.rows(QStringLiteral("SELECT id FROM users")).isEmpty());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // Wrong password against the real stand-in: yes leads to the forgotten-password page, no stays.
+    void wrongPasswordOffersANewOne_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void wrongPasswordOffersANewOne()
+    {
+        QFETCH(bool, yes);
+        QmlWarningGuard guard;
+        Fixture f;
+        QVERIFY(f.start());
+        StandInAccount a;
+        a.email = QStringLiteral("ali@example.com");
+        a.password = QStringLiteral("right");
+        a.classLangs = {2};
+        f.server.addAccount(a);
+        QVERIFY(f.show(QStringLiteral("SignInManuel")));
+        f.type(QStringLiteral("txtKimlikNo"), a.email);
+        f.type(QStringLiteral("txtPassword"), QStringLiteral("wrong"));
+        f.tap(QStringLiteral("btnSignIn"));
+        QTRY_VERIFY(topDialog() && dialogKind(topDialog()) == QLatin1String("evethayir"));
+        f.answer(yes ? QStringLiteral("yes") : QStringLiteral("no"));
+        if (yes) {
+            QVERIFY(f.waitForPage(QStringLiteral("forget")));
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(f.page()->objectName(), QStringLiteral("SignInManuel"));
+            QCOMPARE(findItem(f.page(), QStringLiteral("txtPassword"))->property("text").toString(), QStringLiteral("wrong"));
+        }
+        QVERIFY(PopupDialog::openPopups().isEmpty());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // Replies that must not make a learner: told, no row, no dialog left waiting.
+    void unusableAccountReplies_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("id 0") << customerReply(0, "[{\"SinifID\":5,\"ogrenimDili\":2}]", 1) << "ACCOUNT_ERROR";
+        QTest::newRow("unknown language") << customerReply(41, "[{\"SinifID\":5,\"ogrenimDili\":99}]", 1) << "ACCOUNT_ERROR";
+        QTest::newRow("unknown among several") << customerReply(41, "[{\"SinifID\":5,\"ogrenimDili\":2},{\"SinifID\":6,\"ogrenimDili\":77}]", 2) << "ACCOUNT_ERROR";
+        QTest::newRow("count says one, list empty") << customerReply(41, "[]", 1) << "NO_CLASS_ERROR";
+    }
+    void unusableAccountReplies()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, key);
+        QmlWarningGuard guard;
+        Fixture f;
+        QVERIFY(f.start());
+        f.useScripted();
+        f.script(QStringLiteral("login2"), reply);
+        QVERIFY(f.show(QStringLiteral("SignInManuel")));
+        f.tap(QStringLiteral("btnSignIn"));
+        QTRY_VERIFY(topDialog() && dialogKind(topDialog()) == QLatin1String("bilgi"));
+        QCOMPARE(openDialogs(), QStringList{QStringLiteral("bilgi: ") + alertsText(key)});
+        screenshot(f.app->window(), QStringLiteral("signin_unusable_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+        QVERIFY(f.rows(QStringLiteral("SELECT id FROM users")).isEmpty());
+        QVERIFY(f.rows(QStringLiteral("SELECT id FROM langs WHERE class_id IS NOT NULL AND class_id <> 0")).isEmpty());
+        QCOMPARE(f.screen->completion(), uyelik::NotStarted);
+        f.answer(QStringLiteral("yes"));
+        QCOMPARE(f.page()->objectName(), QStringLiteral("SignInManuel"));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // The class count is the list's length, whatever totalclass says.
+    void countComesFromTheList()
+    {
+        QmlWarningGuard guard;
+        Fixture f;
+        QVERIFY(f.start());
+        f.useScripted();
+        f.script(QStringLiteral("login2"), customerReply(41, "[{\"SinifID\":5,\"ogrenimDili\":3}]", 3));
+        f.script(QStringLiteral("getuserlevels"), "{\"status\":true,\"data\":{\"levels\":[]}}");
+        QVERIFY(f.show(QStringLiteral("SignInManuel")));
+        f.tap(QStringLiteral("btnSignIn"));
+        QTRY_COMPARE(f.screen->completion(), uyelik::Finished);
+        const auto u = f.rows(QStringLiteral("SELECT id, learninglang, status, password FROM users")).first();
+        QCOMPARE(u.value("id").toInt(), 41);
+        QCOMPARE(u.value("learninglang").toInt(), 3);
+        QCOMPARE(u.value("status").toInt(), 5);
+        QCOMPARE(u.value("password").toString(), QString());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // No answer: the wait dialog holds until the time-out, then goes with NETWORK_ERROR.
+    void stalledServiceEndsInNetworkError()
+    {
+        QmlWarningGuard guard;
+        Fixture f;
+        QVERIFY(f.start());
+        f.server.setFault(StandInServer::Fault::Stall, QStringLiteral("login2"));
+        QVERIFY(f.show(QStringLiteral("SignInManuel")));
+        f.type(QStringLiteral("txtKimlikNo"), QStringLiteral("a@b.c"));
+        f.type(QStringLiteral("txtPassword"), QStringLiteral("abcd"));
+        f.tap(QStringLiteral("btnSignIn"));
+        QTest::qWait(1000);
+        QCOMPARE(openDialogs(), QStringList{QStringLiteral("bekleyin: ") + alertsText(QStringLiteral("WAIT_PLS"))});
+        screenshot(f.app->window(), QStringLiteral("signin_waiting"));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page()->property("waiting").toBool(), 10000);
+        QCOMPARE(openDialogs(), QStringList{QStringLiteral("bilgi: ") + alertsText(QStringLiteral("NETWORK_ERROR"))});
+        QCOMPARE(findItem(f.page(), QStringLiteral("txtKimlikNo"))->property("text").toString(), QStringLiteral("a@b.c"));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void backReturnsToTheStart()
+    {
+        QmlWarningGuard guard;
+        Fixture f;
+        QVERIFY(f.start());
+        QVERIFY(f.show(QStringLiteral("SignInManuel")));
+        uyelik* old = f.screen;
+        f.tap(QStringLiteral("gerigit"));
+        QVERIFY(f.waitForScreen(old));
+        QCOMPARE(f.page()->objectName(), QStringLiteral("loginMain"));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+};
+
+DORV_TEST_MAIN(tst_SignInManuel)
+#include "tst_SignInManuel.moc"
