@@ -88,7 +88,8 @@ struct Fixture
     {
         const bool ok = QTest::qWaitFor([&] {
             auto* s = qobject_cast<uyelik*>(app->activeScreen());
-            return s && s != notThis && s->currentPage();
+            // A new screen may take the old one's address: the old one has been left.
+            return s && (s != notThis || !s->isLeft()) && s->currentPage();
         }, 5000);
         screen = qobject_cast<uyelik*>(app->activeScreen());
         return ok;
