@@ -130,18 +130,34 @@ QQuickItem* uyelik::makePage(const QUrl& url)
 void uyelik::showFirstPage()
 {
     const QUrl url = pageUrl(QStringLiteral("loginMain"));
-    // The social page is a page of its own; without it the screen shows only its header.
     if (!QFile::exists(QLatin1Char(':') + url.path()))
         return;
     QQuickItem* page = makePage(url);
     if (!page)
         return;
-    const qreal w = width(), h = height();
-    page->setSize(QSizeF(w * 0.7, h * 0.5));
-    page->setX((w - page->width()) / 2);
-    page->setY(h / 2 + h * 0.1 - page->height() / 2);
+    m_first = page;
     m_current = page;
+    placeFirstPage();
     emit currentPageChanged();
+}
+
+void uyelik::placeFirstPage()
+{
+    if (!m_first || m_first != m_current.data())
+        return;
+    const qreal w = width(), h = height();
+    m_first->setSize(QSizeF(w * 0.7, h * 0.5));
+    m_first->setX((w - m_first->width()) / 2);
+    m_first->setY(h / 2 + h * 0.1 - m_first->height() / 2);
+}
+
+void uyelik::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    // The navigator sizes the screen after it is made; the first page follows
+    // until the first slide.
+    if (!m_slide)
+        placeFirstPage();
 }
 
 QQuickItem* uyelik::goTo(const QString& page)

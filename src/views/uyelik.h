@@ -102,9 +102,11 @@ signals:
 
 protected:
     void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     void showFirstPage();
+    void placeFirstPage();
     QQuickItem* makePage(const QUrl& url);
     void slideIn(QQuickItem* page);
     void onLevelRowsReady();
@@ -121,6 +123,7 @@ private:
     QPointer<QQuickItem> m_wrapper;
     QPointer<QQuickItem> m_current;
     QPointer<QQuickItem> m_previous;
+    QPointer<QQuickItem> m_first;
     QPointer<QParallelAnimationGroup> m_slide;
     SqLiteService* m_db = nullptr;
     QPointer<langObje> m_learnLang;

@@ -330,6 +330,40 @@ private slots:
         QCOMPARE(h.active()->opacity(), 0.0);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
+
+    // Closed while the add request runs: one close, without a choice; the reply is dropped.
+    void closingWhileAddingEndsOnce()
+    {
+        QmlWarningGuard guard;
+        TestStorage storage;
+        storage.installDatabase();
+        StandInServer server;
+        QVERIFY(server.listen());
+        AppSettings::set(AppSettings::CorporateBase, server.corporateBase());
+        AppSettings::set(AppSettings::ConsumerBase, server.consumerBase());
+        server.setFault(StandInServer::Fault::Stall, QStringLiteral("addnewdemolang"));
+        OnboardingApp h;
+        QVERIFY(h.start(false));
+        auto* chooser = new dilsec;
+        UserObj user;
+        user.id = 5;
+        chooser->setUser(user);
+        chooser->show();
+        QSignalSpy closed(chooser, &PopupDialog::closed);
+        chooser->toggle();
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = findItem(h.window(), QStringLiteral("lang_3"))));
+        click(row);
+        QVERIFY(chooser->busy());
+        QTRY_COMPARE(server.requestCount(QStringLiteral("addnewdemolang")), 1);
+        click(findItem(h.window(), QStringLiteral("btnclose")));
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.at(0).at(0).toBool(), false);
+        QCOMPARE(closed.at(0).at(1).value<langObje*>()->id(), 3);
+        QCOMPARE(h.active()->opacity(), 1.0);
+        QVERIFY(OnboardingApp::noPopups());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
 };
 
 DORV_TEST_MAIN(tst_dilsec)

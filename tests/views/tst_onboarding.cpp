@@ -303,6 +303,32 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // A page that hands over twice still gets one completion.
+    void completionRunsOnce()
+    {
+        QmlWarningGuard guard;
+        UserObj learner = socialLearner(34, QStringLiteral("form"));
+        learner.mainlang = 2;
+        learner.learninglang = 1;
+        SqLiteService db;
+        db.createUser(learner);
+        OnboardingApp s;
+        QVERIFY(s.start());
+        QSignalSpy pushed(s.screen, &uyelik::pushRequested);
+        s.screen->setUser(learner);
+        s.screen->goToNextPage();
+        s.screen->goToNextPage();
+        QTRY_COMPARE(pushed.count(), 1);
+        s.screen->goToNextPage();
+        QTest::qWait(100);
+        QCOMPARE(pushed.count(), 1);
+        QCOMPARE(s.levelListPushes, 1);
+        QCOMPARE(server->requestCount(QStringLiteral("getuserlevels")), 1);
+        Db check(storage->filePath(QStringLiteral("verazodoza.va")));
+        QCOMPARE(check.one("SELECT COUNT(*) FROM userlevels WHERE userid = 34").toInt(), 180);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
     // Signing in again on the same device keeps the one set of level rows.
     void secondVisitMakesNoSecondSetOfRows()
     {

@@ -57,6 +57,11 @@ private slots:
         QCOMPARE(a.screen->user(), UserObj{});
         QVERIFY(a.screen->infoPanel()->isVisible());
         screenshot(a.window(), QStringLiteral("uyelik_first_page"));
+        // A tablet-sized window: the page keeps its share of the view.
+        a.window()->resize(800, 1200);
+        QTRY_COMPARE(a.screen->width(), 800.0);
+        QCOMPARE(first->size(), QSizeF(800 * 0.7, 1200 * 0.5));
+        QCOMPARE(first->y() + first->height() / 2, 1200 * 0.6);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -83,6 +88,22 @@ private slots:
         QVERIFY(second && second != first);
         QVERIFY(a.settled(QStringLiteral("SelectMainLang")));
         QTRY_VERIFY(old.isNull());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // The start view routes a device without a learner here, with its navigation object.
+    void startViewOpensTheScreen()
+    {
+        QmlWarningGuard guard;
+        storage->makeContentTree();
+        auto app = startApp();
+        QVERIFY(app);
+        QTRY_VERIFY(qobject_cast<uyelik*>(app->activeScreen()));
+        auto* screen = qobject_cast<uyelik*>(app->activeScreen());
+        QVERIFY(screen->viewData());
+        QCOMPARE(screen->viewData()->mainFolder, QStringLiteral("videvirazo"));
+        QVERIFY(screen->currentPage());
+        QCOMPARE(screen->currentPage()->objectName(), QStringLiteral("loginMain"));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
