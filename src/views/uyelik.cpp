@@ -270,7 +270,9 @@ void uyelik::goToNextPage()
             return;
         }
         // A learner signing in again keeps the rows of the first visit.
-        needsRows = m_db->getLevels(m_user.id, m_learnLang->id()).isEmpty();
+        const QList<LevelObj*> rows = m_db->getLevels(m_user.id, m_learnLang->id());
+        needsRows = rows.isEmpty();
+        qDeleteAll(rows);
     } catch (const DbError& e) {
         stop(failureText(e.message()));
         return;
