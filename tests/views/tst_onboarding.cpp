@@ -156,12 +156,15 @@ private slots:
         s.screen->setUser(socialLearner(userId, usertype));
         // While the rows are written the wait dialog shows; it is gone before the level request.
         QString waitWhileWriting = QStringLiteral("<not seen>"), waitWhileRequesting;
+        int rowsWhenRequested = -1;
+        Db db(storage->filePath(QStringLiteral("verazodoza.va")));
         connect(s.screen, &uyelik::completionChanged, s.screen, [&] {
             if (s.screen->completion() == uyelik::LocalWritten) {
                 waitWhileWriting = OnboardingApp::openMessage("bekleyin");
                 screenshot(s.window(), QStringLiteral("uyelik_completing_") + usertype);
             } else if (s.screen->completion() == uyelik::LevelsRequested) {
                 waitWhileRequesting = OnboardingApp::openMessage("bekleyin");
+                rowsWhenRequested = db.one("SELECT COUNT(*) FROM userlevels WHERE userid = ?", {userId}).toInt();
             }
         });
         QVERIFY(s.screen->goTo(QStringLiteral("SelectMainLang")));
@@ -179,6 +182,7 @@ private slots:
         QCOMPARE(s.levelListPushes, 1);
         QCOMPARE(waitWhileWriting, QStringLiteral("Gerekli Dil Dosyaları Yükleyiniyor Lütfen Bekleyiniz"));
         QCOMPARE(waitWhileRequesting, QStringLiteral("<none>"));
+        QCOMPARE(rowsWhenRequested, rows);
 
         // The server heard the class request first, then one level request.
         QStringList commands;
@@ -195,7 +199,6 @@ private slots:
         QCOMPARE(lv.value(QStringLiteral("langid")), QString::number(learning));
         const int classId = server->rows(QStringLiteral("classes")).constLast().value(QStringLiteral("id")).toInt();
 
-        Db db(storage->filePath(QStringLiteral("verazodoza.va")));
         QCOMPARE(db.one("SELECT COUNT(*) FROM users WHERE isactive = 1").toInt(), 1);
         QCOMPARE(db.one("SELECT id FROM users WHERE isactive = 1").toInt(), userId);
         QCOMPARE(db.one("SELECT status FROM users WHERE id = ?", {userId}).toInt(), classId);

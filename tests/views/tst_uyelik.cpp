@@ -42,8 +42,18 @@ private slots:
         ResourceManager::instance()->setLocaleChain({QStringLiteral("en_US")});
     }
 
+    void opensWithTheSocialPage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en_US") << "en_US";
+        QTest::newRow("tr_TR") << "tr_TR";
+    }
     void opensWithTheSocialPage()
     {
+        QFETCH(QString, locale);
+        device->languages = {QString(locale).replace(QLatin1Char('_'), QLatin1Char('-'))};
+        QLocale::setDefault(QLocale(locale));
+        ResourceManager::instance()->setLocaleChain({locale});
         QmlWarningGuard guard;
         OnboardingApp a;
         QVERIFY(a.start());
@@ -56,7 +66,7 @@ private slots:
         QCOMPARE(first->y() + first->height() / 2, 720 * 0.6);
         QCOMPARE(a.screen->user(), UserObj{});
         QVERIFY(a.screen->infoPanel()->isVisible());
-        screenshot(a.window(), QStringLiteral("uyelik_first_page"));
+        screenshot(a.window(), QStringLiteral("uyelik_first_page_") + locale);
         // A tablet-sized window: the page keeps its share of the view.
         a.window()->resize(800, 1200);
         QTRY_COMPARE(a.screen->width(), 800.0);
