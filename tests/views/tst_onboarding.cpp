@@ -206,6 +206,8 @@ private slots:
         QCOMPARE(db.one("SELECT mainlang FROM users WHERE id = ?", {userId}).toInt(), 1);
         QCOMPARE(db.one("SELECT COUNT(*) FROM langs WHERE isactive = 1").toInt(), 1);
         QCOMPARE(db.one("SELECT id FROM langs WHERE isactive = 1").toInt(), learning);
+        // The class goes into the learner's record only.
+        QVERIFY(db.one("SELECT class_id FROM langs WHERE id = ?", {learning}).isNull());
         QCOMPARE(db.one("SELECT COUNT(*) FROM userlevels WHERE userid = ? AND learninglangid = ?", {userId, learning}).toInt(), rows);
         QCOMPARE(db.one("SELECT COUNT(*) FROM userlevels WHERE userid = ? AND isopen = 1", {userId}).toInt(), rows - 1);
         QCOMPARE(db.one("SELECT levelpoint FROM userlevels WHERE userid = ? AND levelid = 3", {userId}).toInt(), 55);
