@@ -5,77 +5,51 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 
 namespace L = OnboardingLinks;
 
-dilsec::dilsec(QQuickItem* parent) : QQuickItem(parent) {}
+dilsec::dilsec(QObject* parent) : PopupDialog(parent) {}
 
-QUrl dilsec::viewUrl() { return QUrl(QStringLiteral("qrc:/Dorv/Alerts/dilsec.qml")); }
+dilsec::~dilsec() { qDeleteAll(m_unregistered); }
 
-dilsec* dilsec::make(QQuickItem* context)
-{
-    QQmlEngine* engine = context ? qmlEngine(context) : nullptr;
-    if (!engine)
-        return nullptr;
-    QQmlComponent component(engine, viewUrl(), QQmlComponent::PreferSynchronous);
-    auto* chooser = qobject_cast<dilsec*>(component.create(qmlContext(context)));
-    if (!chooser) {
-        qWarning().noquote() << "dilsec:" << component.errorString();
-        return nullptr;
-    }
-    QQmlEngine::setObjectOwnership(chooser, QQmlEngine::CppOwnership);
-    chooser->setParent(context);
-    chooser->m_context = context;
-    return chooser;
-}
-
-dilsec* dilsec::choose(QQuickItem* context, const QList<langObje*>& langs, const std::optional<UserObj>& user,
+dilsec* dilsec::choose(QObject* parent, const QList<langObje*>& langs, const std::optional<UserObj>& user,
                        std::function<bool(bool, langObje*)> onClose)
 {
-    dilsec* chooser = make(context);
-    if (!chooser)
-        return nullptr;
+    auto* chooser = new dilsec(parent);
     chooser->setLangList(langs);
     if (user)
         chooser->setUser(*user);
-    chooser->show();
-    connect(chooser, &dilsec::closed, chooser, [chooser, onClose](bool commit, langObje* data) {
-        if (onClose && onClose(commit, data))
-            chooser->proceed();
+    QPointer<dilsec> self(chooser);
+    connect(chooser, &PopupDialog::closed, chooser, [self, onClose](bool commit, const QVariant& data) {
+        if (self && onClose && onClose(commit, data.value<langObje*>()))
+            self->proceed();
     });
+    chooser->show();
+    if (!chooser->isOpen()) {
+        delete chooser;
+        return nullptr;
+    }
     return chooser;
 }
 
 void dilsec::setLangList(const QList<langObje*>& langs)
 {
-    m_langList = langs;
-    emit langListChanged();
+    langList = langs;
     emit listChanged();
-}
-
-QList<QObject*> dilsec::langListObjects() const
-{
-    QList<QObject*> out;
-    for (langObje* l : m_langList)
-        out.append(l);
-    return out;
-}
-
-QList<QObject*> dilsec::shownLangs() const
-{
-    QList<QObject*> out;
-    for (langObje* l : m_addMode ? m_unregistered : m_langList)
-        out.append(l);
-    return out;
 }
 
 void dilsec::setUser(const UserObj& user)
 {
     m_user = user;
     emit userChanged();
+}
+
+QList<QObject*> dilsec::shownLangs() const
+{
+    QList<QObject*> out;
+    for (langObje* l : m_addMode ? m_unregistered : langList)
+        out.append(l);
+    return out;
 }
 
 QString dilsec::title() const
@@ -90,35 +64,15 @@ QString dilsec::toggleLabel() const
                                 : QStringLiteral("TITLE_ADD_NEW_LANGUAGE"));
 }
 
-void dilsec::center()
+QRectF dilsec::placeFor(const QSizeF& s) const
 {
-    if (!m_view)
-        return;
-    const qreal w = m_view->width() * 0.9, h = m_view->height() * 0.8;
-    m_area = QRectF((m_view->width() - w) / 2, 0, w, h);
-}
-
-void dilsec::show(const QString& message)
-{
-    if (m_opened || m_closed)
-        return;
-    m_view = L::activeView(m_context ? m_context.data() : this);
-    if (m_view)
-        m_view->setOpacity(1);
-    m_message = message;
-    center();
-    if (m_view && parentItem() != m_view)
-        setParentItem(m_view);
-    m_opened = true;
-    emit openedChanged();
-    // The chooser stands alone: the view disappears while it is open.
-    if (m_view)
-        m_view->setOpacity(0);
+    const qreal w = s.width() * 0.9, h = s.height() * 0.8;
+    return QRectF((s.width() - w) / 2, 0, w, h);
 }
 
 void dilsec::toggle()
 {
-    if (!m_opened || m_closed)
+    if (!isOpen() || m_done)
         return;
     if (!m_addMode && !canAdd())
         return;
@@ -128,7 +82,7 @@ void dilsec::toggle()
         qDeleteAll(m_unregistered);
         m_unregistered.clear();
         try {
-            m_unregistered = m_db->getUnRegisteredLangs(this);
+            m_unregistered = m_db->getUnRegisteredLangs();
         } catch (const DbError& e) {
             qWarning().noquote() << "dilsec: languages not readable:" << e.message();
         }
@@ -139,19 +93,19 @@ void dilsec::toggle()
 
 void dilsec::tap(int index)
 {
-    if (!m_opened || m_closed || busy())
+    if (!isOpen() || m_done || busy())
         return;
-    const QList<langObje*>& list = m_addMode ? m_unregistered : m_langList;
+    const QList<langObje*>& list = m_addMode ? m_unregistered : langList;
     if (index < 0 || index >= list.size())
         return;
     langObje* lang = list.at(index);
     m_last = lang;
     if (!m_addMode) {
-        finish(true, lang);
+        choose(lang);
         return;
     }
     if (!L::connected()) {
-        L::showBilgi(this, L::alerts(QStringLiteral("NETWORK_ERROR")));
+        L::showBilgi(L::alerts(QStringLiteral("NETWORK_ERROR")));
         return;
     }
     QPointer<langObje> chosen = lang;
@@ -168,36 +122,38 @@ void dilsec::addReply(langObje* lang, bool ok, const QString& body)
     m_request = nullptr;
     emit busyChanged();
     // A failed request or an unreadable reply leaves the chooser open in add mode.
-    if (m_closed || !lang || !ok)
+    if (m_done || !isOpen() || !lang || !ok)
         return;
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8(), &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())
         return;
-    lang->setClass_id(doc.object().value(QStringLiteral("data")).toObject().value(QStringLiteral("class_id")).toVariant().toInt());
-    finish(true, lang);
+    lang->setClass_id(
+        doc.object().value(QStringLiteral("data")).toObject().value(QStringLiteral("class_id")).toVariant().toInt());
+    choose(lang);
+}
+
+void dilsec::choose(langObje* lang)
+{
+    m_done = true;
+    m_proceeded = false;
+    QPointer<QQuickItem> screen = activeView();
+    finish(true, QVariant::fromValue(lang), false);
+    // Nobody went on: the screen must not stay hidden.
+    if (!m_proceeded && screen)
+        screen->setOpacity(1);
 }
 
 void dilsec::closePicture()
 {
-    if (!m_opened || m_closed)
+    if (!isOpen() || m_done)
         return;
-    if (m_view)
-        m_view->setOpacity(1);
-    finish(false, m_last);
+    m_done = true;
+    finish(false, m_last ? QVariant::fromValue(m_last.data()) : QVariant(), true);
 }
 
-void dilsec::finish(bool commit, langObje* data)
+void dilsec::dispose()
 {
-    if (m_closed)
-        return;
-    m_closed = true;
+    m_done = true;
     delete m_request;
-    m_opened = false;
-    emit openedChanged();
-    m_proceeded = false;
-    emit closed(commit, data);
-    if (commit && !m_proceeded && m_view)
-        m_view->setOpacity(1);
-    deleteLater();
 }

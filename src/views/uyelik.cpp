@@ -2,7 +2,6 @@
 
 #include "component/membership/OnboardingLinks.h"
 #include "main/veritabani/SqLiteService.h"
-#include "platform/AlertPresenter.h"
 #include "platform/Timers.h"
 
 #include <QEasingCurve>
@@ -48,7 +47,7 @@ QUrl uyelik::pageUrl(const QString& page)
     return QUrl(QStringLiteral("qrc:/Dorv/component/membership/%1.qml").arg(page));
 }
 
-QUrl uyelik::levelListUrl() { return QUrl(QStringLiteral("qrc:/Dorv/views/konu_listesi.qml")); }
+QUrl uyelik::levelListUrl() { return L::screenUrl(QStringLiteral("konu_listesi")); }
 
 QString uyelik::failureText(const QString& what)
 {
@@ -218,10 +217,10 @@ void uyelik::setCompletion(Completion c)
 
 void uyelik::stop(const QString& why)
 {
-    L::removeAllPopup(this);
+    L::removeAllPopup();
     m_wait = nullptr;
     setCompletion(Stopped);
-    L::showBilgi(this, why);
+    L::showBilgi(why);
 }
 
 void uyelik::goToNextPage()
@@ -244,7 +243,7 @@ void uyelik::goToNextPage()
         return;
     }
 
-    m_wait = L::showWait(this, kWaitText);
+    m_wait = L::showWait(kWaitText);
 
     bool needsRows = false;
     try {
@@ -277,7 +276,7 @@ void uyelik::onLevelRowsReady()
 {
     if (m_left || m_completion != LocalWritten)
         return;
-    L::removeAllPopup(this);
+    L::removeAllPopup();
     m_wait = nullptr;
     m_levelRequest = L::getuserlevels(this, m_user.id, m_learnLang ? m_learnLang->id() : m_user.learninglang,
                                       [this](bool ok, const QString& body) { onLevelReply(ok, body); });
@@ -288,7 +287,7 @@ void uyelik::onLevelReply(bool ok, const QString& body)
 {
     if (m_left || m_completion != LevelsRequested)
         return;
-    L::removeAllPopup(this);
+    L::removeAllPopup();
     if (ok) {
         QJsonParseError err{};
         const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8(), &err);
@@ -299,7 +298,7 @@ void uyelik::onLevelReply(bool ok, const QString& body)
     pushLevelList();
     // The list opens with the fresh rows; the learner hears why the progress is missing.
     if (!ok)
-        AlertPresenter::instance()->showInfo(
+        L::showBilgi(
             turkishUi() ? QStringLiteral("Seviye ilerlemeniz sunucudan alınamadı.")
                         : QStringLiteral("Your level progress could not be fetched from the server."));
 }
@@ -330,18 +329,21 @@ void uyelik::pushLevelList()
     m_pushed = true;
     setCompletion(Finished);
     emit pushRequested(levelListUrl());
+    L::pushScreen(QStringLiteral("konu_listesi"), m_viewData);
 }
 
 void uyelik::returnToStart()
 {
     leave();
     emit returnToStartRequested();
+    L::backToFirst();
 }
 
 void uyelik::backKey()
 {
     L::closeAllPopups(this);
-    leave();
+    // The navigator's own way back: the start view, which routes again.
+    returnToStart();
 }
 
 void uyelik::leave()

@@ -95,9 +95,9 @@ signals:
     void currentPageChanged();
     void completionChanged();
     void leftChanged();
-    // The view pushes url with viewData on the navigator.
+    // The level list is pushed (the navigator does it) with viewData.
     void pushRequested(const QUrl& url);
-    // The view returns the navigator to its first screen.
+    // The navigator is sent back to its first screen.
     void returnToStartRequested();
 
 protected:

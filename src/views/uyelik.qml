@@ -14,21 +14,7 @@ Uyelik {
     infoPanel: infoItem
     wrapper: wrapperItem
 
-    onPushRequested: (url) => {
-        if (screen.StackView.view)
-            screen.StackView.view.push(url, { viewData: screen.viewData })
-    }
-    onReturnToStartRequested: {
-        if (screen.StackView.view)
-            screen.StackView.view.pop(null)
-    }
-    StackView.onDeactivated: screen.leave()
     StackView.onRemoved: screen.leave()
-
-    Keys.onBackPressed: (event) => {
-        screen.backKey()
-        event.accepted = false
-    }
 
     Rectangle {
         anchors.fill: parent

@@ -1,43 +1,27 @@
-#include "TestSupport.h"
+#include "../views/OnboardingFixture.h"
 
+#include "Alerts/bilgi.h"
 #include "Alerts/dilsec.h"
 #include "StandInServer.h"
 #include "main/veritabani/SqLiteService.h"
-#include "main/yardim/PopUpUtils.h"
 #include "main/yardim/general.h"
 #include "platform/AppSettings.h"
+#include "platform/NetworkState.h"
+#include "platform/ResourceManager.h"
 #include "platform/Timers.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
 #include <QSignalSpy>
 
 using namespace TestSupport;
 
 namespace {
-// A phone-sized window with a navigator whose active screen the chooser covers.
-struct Host
+struct Offline : NetworkState
 {
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    QQuickItem* view = nullptr;
-
-    bool load()
-    {
-        QQmlComponent c(&engine);
-        c.setData("import QtQuick\nimport QtQuick.Controls\n"
-                  "Window { width: 405; height: 720; visible: true\n"
-                  "  StackView { objectName: 'navigator'; anchors.fill: parent\n"
-                  "    initialItem: Rectangle { objectName: 'screen'; color: '#2b7bb9' } } }",
-                  QUrl(QStringLiteral("qrc:/tst_dilsec/host.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(c.create()));
-        if (!window || !QTest::qWaitForWindowExposed(window.get()))
-            return false;
-        view = findItem(window.get(), QStringLiteral("screen"));
-        return view != nullptr;
-    }
+    bool connected() const override { return false; }
+    bool wifi() const override { return false; }
 };
+
+QString buttons(const char* key) { return ResourceManager::instance()->getString("buttons", QLatin1String(key)); }
 
 // The account's languages as the sign-in pages hand them: rows with their class ids.
 QList<langObje*> registered(SqLiteService& db, QObject* owner, const QList<QPair<int, int>>& classes)
@@ -71,46 +55,47 @@ private slots:
         QmlWarningGuard guard;
         TestStorage storage;
         storage.installDatabase();
-        Host h;
-        QVERIFY(h.load());
+        OnboardingApp h;
+        QVERIFY(h.start(false));
+        QQuickItem* view = h.active();
         SqLiteService db;
         QObject owner;
         const QList<langObje*> mine = registered(db, &owner, {{2, 501}, {3, 502}, {8, 503}});
 
-        dilsec* chooser = dilsec::make(h.view);
-        QVERIFY(chooser);
+        auto* chooser = new dilsec;
         chooser->setLangList(mine);
         UserObj user;
         user.id = 77;
         chooser->setUser(user);
         chooser->show();
 
-        QCOMPARE(chooser->activeView(), h.view);
-        QCOMPARE(h.view->opacity(), 0.0);
-        QCOMPARE(chooser->area(), QRectF(405 * 0.05, 0, 405 * 0.9, 720 * 0.8));
-        QQuickItem* list = findItem(h.window.get(), QStringLiteral("lstMainLang"));
-        QQuickItem* toggle = findItem(h.window.get(), QStringLiteral("addnewlang"));
-        QQuickItem* title = findItem(h.window.get(), QStringLiteral("title"));
+        QCOMPARE(chooser->activeView(), view);
+        QCOMPARE(view->opacity(), 0.0);
+        QCOMPARE(QRectF(chooser->x(), chooser->y(), chooser->width(), chooser->height()),
+                 QRectF(405 * 0.05, 0, 405 * 0.9, 720 * 0.8));
+        QQuickItem* list = findItem(h.window(), QStringLiteral("lstMainLang"));
+        QQuickItem* toggle = findItem(h.window(), QStringLiteral("addnewlang"));
+        QQuickItem* title = findItem(h.window(), QStringLiteral("title"));
         QVERIFY(list && toggle && title);
         QTRY_COMPARE(rowCount(list), 3);
-        QCOMPARE(title->property("text").toString(), general::text("buttons", "TITLE_LEARNING_LANGUAGES"));
-        QCOMPARE(toggle->property("text").toString(), general::text("buttons", "TITLE_ADD_NEW_LANGUAGE"));
-        screenshot(h.window.get(), QStringLiteral("dilsec_registered"));
+        QCOMPARE(title->property("text").toString(), buttons("TITLE_LEARNING_LANGUAGES"));
+        QCOMPARE(toggle->property("text").toString(), buttons("TITLE_ADD_NEW_LANGUAGE"));
+        screenshot(h.window(), QStringLiteral("dilsec_registered"));
 
         click(toggle);
         QVERIFY(chooser->addMode());
         QTRY_COMPARE(rowCount(list), 19 - 3);
         QVERIFY(!findItem(list, QStringLiteral("lang_2")));
         QVERIFY(findItem(list, QStringLiteral("lang_4")));
-        QCOMPARE(title->property("text").toString(), general::text("buttons", "TITLE_WANT_LEARNING_LANGUAGES"));
-        QCOMPARE(toggle->property("text").toString(), general::text("buttons", "TITLE_LEARNING_LANGUAGES"));
-        screenshot(h.window.get(), QStringLiteral("dilsec_unregistered"));
+        QCOMPARE(title->property("text").toString(), buttons("TITLE_WANT_LEARNING_LANGUAGES"));
+        QCOMPARE(toggle->property("text").toString(), buttons("TITLE_LEARNING_LANGUAGES"));
+        screenshot(h.window(), QStringLiteral("dilsec_unregistered"));
 
         click(toggle);
         QVERIFY(!chooser->addMode());
         QTRY_COMPARE(rowCount(list), 3);
-        QCOMPARE(title->property("text").toString(), general::text("buttons", "TITLE_LEARNING_LANGUAGES"));
-        QCOMPARE(toggle->property("text").toString(), general::text("buttons", "TITLE_ADD_NEW_LANGUAGE"));
+        QCOMPARE(title->property("text").toString(), buttons("TITLE_LEARNING_LANGUAGES"));
+        QCOMPARE(toggle->property("text").toString(), buttons("TITLE_ADD_NEW_LANGUAGE"));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -130,8 +115,9 @@ private slots:
         QmlWarningGuard guard;
         TestStorage storage;
         storage.installDatabase();
-        Host h;
-        QVERIFY(h.load());
+        OnboardingApp h;
+        QVERIFY(h.start(false));
+        QQuickItem* view = h.active();
         SqLiteService db;
         QObject owner;
         const QList<langObje*> mine = registered(db, &owner, {{2, 501}, {5, 505}});
@@ -139,7 +125,7 @@ private slots:
         int closes = 0;
         int chosenId = 0, chosenClass = 0;
         bool committed = false;
-        QPointer<dilsec> chooser = dilsec::choose(h.view, mine, std::nullopt, [&](bool commit, langObje* lang) {
+        QPointer<dilsec> chooser = dilsec::choose(nullptr, mine, std::nullopt, [&](bool commit, langObje* lang) {
             ++closes;
             committed = commit;
             chosenId = lang ? lang->id() : 0;
@@ -148,7 +134,7 @@ private slots:
         });
         QVERIFY(chooser);
         QQuickItem* row = nullptr;
-        QTRY_VERIFY((row = findItem(h.window.get(), QStringLiteral("lang_5"))));
+        QTRY_VERIFY((row = findItem(h.window(), QStringLiteral("lang_5"))));
         click(row);
         if (chooser)
             chooser->tap(1); // a second tap after the choice changes nothing
@@ -156,9 +142,9 @@ private slots:
         QVERIFY(committed);
         QCOMPARE(chosenId, 5);
         QCOMPARE(chosenClass, 505);
-        QCOMPARE(h.view->opacity(), opacityAfter);
+        QCOMPARE(view->opacity(), opacityAfter);
         QTRY_VERIFY(chooser.isNull());
-        QVERIFY(PopUpUtils::getAllPopups().isEmpty());
+        QVERIFY(OnboardingApp::noPopups());
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -167,23 +153,24 @@ private slots:
         QmlWarningGuard guard;
         TestStorage storage;
         storage.installDatabase();
-        Host h;
-        QVERIFY(h.load());
-        dilsec* chooser = dilsec::make(h.view);
+        OnboardingApp h;
+        QVERIFY(h.start(false));
+        QQuickItem* view = h.active();
+        auto* chooser = new dilsec;
         chooser->show();
-        QSignalSpy closed(chooser, &dilsec::closed);
-        QQuickItem* toggle = findItem(h.window.get(), QStringLiteral("addnewlang"));
+        QSignalSpy closed(chooser, &PopupDialog::closed);
+        QQuickItem* toggle = findItem(h.window(), QStringLiteral("addnewlang"));
         // No account: the empty list offers no add mode either.
         QVERIFY(!toggle->isEnabled());
         chooser->toggle();
         QVERIFY(!chooser->addMode());
-        QCOMPARE(rowCount(findItem(h.window.get(), QStringLiteral("lstMainLang"))), 0);
-        screenshot(h.window.get(), QStringLiteral("dilsec_empty"));
+        QCOMPARE(rowCount(findItem(h.window(), QStringLiteral("lstMainLang"))), 0);
+        screenshot(h.window(), QStringLiteral("dilsec_empty"));
 
-        click(findItem(h.window.get(), QStringLiteral("btnclose")));
+        click(findItem(h.window(), QStringLiteral("btnclose")));
         QCOMPARE(closed.count(), 1);
         QCOMPARE(closed.at(0).at(0).toBool(), false);
-        QCOMPARE(h.view->opacity(), 1.0);
+        QCOMPARE(view->opacity(), 1.0);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -201,27 +188,28 @@ private slots:
         account.classLangs = {2};
         const int userId = server.addAccount(account);
 
-        Host h;
-        QVERIFY(h.load());
+        OnboardingApp h;
+        QVERIFY(h.start(false));
         SqLiteService db;
         QObject owner;
         const QList<langObje*> mine = registered(db, &owner, {{2, server.addClass(userId, 2)}});
-        dilsec* chooser = dilsec::make(h.view);
+        auto* chooser = new dilsec;
         chooser->setLangList(mine);
         UserObj user;
         user.id = userId;
         chooser->setUser(user);
         chooser->show();
-        QSignalSpy closed(chooser, &dilsec::closed);
+        QSignalSpy closed(chooser, &PopupDialog::closed);
         int chosenId = 0, chosenClass = 0;
-        connect(chooser, &dilsec::closed, this, [&](bool, langObje* lang) {
+        connect(chooser, &dilsec::closed, this, [&](bool, const QVariant& data) {
+            auto* lang = data.value<langObje*>();
             chosenId = lang ? lang->id() : 0;
             chosenClass = lang ? lang->class_id() : 0;
         });
 
-        click(findItem(h.window.get(), QStringLiteral("addnewlang")));
+        click(findItem(h.window(), QStringLiteral("addnewlang")));
         QQuickItem* row = nullptr;
-        QTRY_VERIFY((row = findItem(h.window.get(), QStringLiteral("lang_6"))));
+        QTRY_VERIFY((row = findItem(h.window(), QStringLiteral("lang_6"))));
         click(row);
         click(row); // taps while the request runs change nothing
         QTRY_COMPARE(closed.count(), 1);
@@ -257,24 +245,73 @@ private slots:
         AppSettings::set(AppSettings::CorporateBase, server.corporateBase());
         AppSettings::set(AppSettings::ConsumerBase, server.consumerBase());
         server.setFault(fault, QStringLiteral("addnewdemolang"));
-        Host h;
-        QVERIFY(h.load());
-        dilsec* chooser = dilsec::make(h.view);
+        OnboardingApp h;
+        QVERIFY(h.start(false));
+        auto* chooser = new dilsec;
         UserObj user;
         user.id = 5;
         chooser->setUser(user);
         chooser->show();
-        QSignalSpy closed(chooser, &dilsec::closed);
+        QSignalSpy closed(chooser, &PopupDialog::closed);
         chooser->toggle();
         QQuickItem* row = nullptr;
-        QTRY_VERIFY((row = findItem(h.window.get(), QStringLiteral("lang_3"))));
+        QTRY_VERIFY((row = findItem(h.window(), QStringLiteral("lang_3"))));
         click(row);
         QVERIFY(chooser->busy());
         QTRY_VERIFY(!chooser->busy());
         QVERIFY(server.requestCount(QStringLiteral("addnewdemolang")) >= 1);
         QCOMPARE(closed.count(), 0);
-        QVERIFY(chooser->opened());
+        QVERIFY(chooser->isOpen());
         QVERIFY(chooser->addMode());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void offlineAddModeSaysSoAndStaysOpen()
+    {
+        QmlWarningGuard guard;
+        TestStorage storage;
+        storage.installDatabase();
+        StandInServer server;
+        QVERIFY(server.listen());
+        AppSettings::set(AppSettings::CorporateBase, server.corporateBase());
+        AppSettings::set(AppSettings::ConsumerBase, server.consumerBase());
+        Offline offline;
+        NetworkState::setInstance(&offline);
+        OnboardingApp h;
+        QVERIFY(h.start(false));
+        auto* chooser = new dilsec;
+        UserObj user;
+        user.id = 5;
+        chooser->setUser(user);
+        chooser->show();
+        QSignalSpy closed(chooser, &PopupDialog::closed);
+        chooser->toggle();
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = findItem(h.window(), QStringLiteral("lang_3"))));
+        click(row);
+        NetworkState::setInstance(nullptr);
+        QCOMPARE(OnboardingApp::openMessage("bilgi"), ResourceManager::instance()->getString("alerts", "NETWORK_ERROR"));
+        QCOMPARE(server.requestCount(), 0);
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(chooser->isOpen());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // Removed with every popup: no close event, the screen stays hidden.
+    void removalGivesNoCloseEvent()
+    {
+        QmlWarningGuard guard;
+        TestStorage storage;
+        storage.installDatabase();
+        OnboardingApp h;
+        QVERIFY(h.start(false));
+        QPointer<dilsec> chooser = new dilsec;
+        chooser->show();
+        QSignalSpy closed(chooser.data(), &PopupDialog::closed);
+        general().removeAllPopup();
+        QTRY_VERIFY(chooser.isNull());
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(h.active()->opacity(), 0.0);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 };

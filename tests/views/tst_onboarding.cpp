@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "OnboardingFixture.h"
 
 #include "StandInServer.h"
 #include "main/veritabani/SqLiteService.h"
@@ -21,20 +21,6 @@
 using namespace TestSupport;
 
 namespace {
-class FakeDevice : public DeviceInfo
-{
-public:
-    QStringList languages{QStringLiteral("en-US")};
-    QString systemCode = QStringLiteral("en");
-    QStringList preferredLanguages() const override { return languages; }
-    QString systemLanguageCode() const override { return systemCode; }
-    QString operatingSystem() const override { return QStringLiteral("TestOS 1"); }
-    QString manufacturer() const override { return QStringLiteral("TestMaker"); }
-    QString applicationId() const override { return QStringLiteral("org.dorv.corporate"); }
-    void keepAwake(bool) override {}
-    void exitApplication() override {}
-};
-
 struct EventLog : AppEvents
 {
     QList<std::tuple<QString, QVariant, QVariantMap>> events;
@@ -71,47 +57,6 @@ struct Db
     }
 };
 
-// A phone-sized window with the membership screen, as the start view pushes it.
-struct Screen
-{
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    ViewData data;
-    uyelik* screen = nullptr;
-
-    bool load()
-    {
-        QQmlComponent host(&engine);
-        host.setData("import QtQuick\nWindow { width: 405; height: 720; visible: true }", QUrl());
-        window.reset(qobject_cast<QQuickWindow*>(host.create()));
-        if (!window)
-            return false;
-        QQmlComponent view(&engine, uyelik::pageUrl(QStringLiteral("qrc:/Dorv/views/uyelik.qml")));
-        screen = qobject_cast<uyelik*>(
-            view.createWithInitialProperties({{QStringLiteral("viewData"), QVariant::fromValue(&data)}}));
-        if (!screen)
-            return false;
-        screen->setParentItem(window->contentItem());
-        return QTest::qWaitForWindowExposed(window.get());
-    }
-    QQuickItem* page(const QString& objectName) const
-    {
-        QQuickItem* p = screen->currentPage();
-        return p && p->objectName() == objectName ? p : nullptr;
-    }
-    // Waits for the slide to end and clicks a tile of the page's list.
-    bool pick(const QString& pageName, int langId)
-    {
-        if (!QTest::qWaitFor([&] { return page(pageName) && page(pageName)->x() == 0.0; }))
-            return false;
-        QQuickItem* tile = findItem(page(pageName), QStringLiteral("lang_%1").arg(langId));
-        if (!tile)
-            return false;
-        click(tile);
-        return true;
-    }
-};
-
 UserObj socialLearner(int id, const QString& type)
 {
     UserObj u;
@@ -123,12 +68,20 @@ UserObj socialLearner(int id, const QString& type)
     u.langcoin = 200;
     return u;
 }
+// The navigation object the level list on screen was given.
+QObject* levelListData(const OnboardingApp& a)
+{
+    QQuickItem* active = a.active();
+    if (!active || active->objectName() != QLatin1String("levelList"))
+        return nullptr;
+    return active->property("viewData").value<QObject*>();
+}
 } // namespace
 
 class tst_onboarding : public QObject
 {
     Q_OBJECT
-    FakeDevice device;
+    std::unique_ptr<TestDevice> device;
     EventLog events;
     std::unique_ptr<TestStorage> storage;
     std::unique_ptr<StandInServer> server;
@@ -137,11 +90,9 @@ private slots:
     void init()
     {
         Timers::setScale(0.05);
-        DeviceInfo::setInstance(&device);
+        device = std::make_unique<TestDevice>();
         events.events.clear();
         AppEvents::setInstance(&events);
-        device.languages = {QStringLiteral("en-US")};
-        device.systemCode = QStringLiteral("en");
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         storage = std::make_unique<TestStorage>();
         storage->installDatabase();
@@ -156,7 +107,7 @@ private slots:
         server.reset();
         storage.reset();
         AppSettings::clearOverrides();
-        DeviceInfo::setInstance(nullptr);
+        device.reset();
         AppEvents::setInstance(nullptr);
         QLocale::setDefault(QLocale::c());
         Timers::setScale(1.0);
@@ -199,8 +150,8 @@ private slots:
             db.updateActiveUser(4242);
         }
 
-        Screen s;
-        QVERIFY(s.load());
+        OnboardingApp s;
+        QVERIFY(s.start());
         QSignalSpy pushed(s.screen, &uyelik::pushRequested);
         s.screen->setUser(socialLearner(userId, usertype));
         QVERIFY(s.screen->goTo(QStringLiteral("SelectMainLang")));
@@ -212,9 +163,10 @@ private slots:
         QVERIFY(s.pick(QStringLiteral("SelectLearningLang"), learning));
 
         QTRY_COMPARE(pushed.count(), 1);
-        QCOMPARE(pushed.at(0).at(0).toUrl(), uyelik::levelListUrl());
+        QCOMPARE(levelListData(s), s.data);
         QTest::qWait(100);
         QCOMPARE(pushed.count(), 1);
+        QCOMPARE(s.levelListPushes, 1);
 
         // The server heard the class request first, then one level request.
         QStringList commands;
@@ -257,12 +209,12 @@ private slots:
         QCOMPARE(params.value(QStringLiteral("fb_registration_method")).toString(),
                  usertype == QLatin1String("fb") ? QStringLiteral("facebook") : QStringLiteral("google"));
 
-        QCOMPARE(s.data.user.id, userId);
-        QCOMPARE(s.data.user.status, classId);
-        QCOMPARE(s.data.user.learninglang, learning);
-        QVERIFY(s.data.learnl());
-        QCOMPARE(s.data.learnl()->id(), learning);
-        QVERIFY(PopUpUtils::getAllPopups().isEmpty());
+        QCOMPARE(s.data->user.id, userId);
+        QCOMPARE(s.data->user.status, classId);
+        QCOMPARE(s.data->user.learninglang, learning);
+        QVERIFY(s.data->learnl());
+        QCOMPARE(s.data->learnl()->id(), learning);
+        QVERIFY(OnboardingApp::noPopups());
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -271,8 +223,8 @@ private slots:
     {
         QmlWarningGuard guard;
         server->setFault(StandInServer::Fault::NotJson, QStringLiteral("updateuserclass"));
-        Screen s;
-        QVERIFY(s.load());
+        OnboardingApp s;
+        QVERIFY(s.start());
         QSignalSpy pushed(s.screen, &uyelik::pushRequested);
         s.screen->setUser(socialLearner(51, QStringLiteral("gg")));
         QVERIFY(s.screen->goTo(QStringLiteral("SelectMainLang")));
@@ -312,8 +264,8 @@ private slots:
         SqLiteService db;
         db.createUser(learner);
 
-        Screen s;
-        QVERIFY(s.load());
+        OnboardingApp s;
+        QVERIFY(s.start());
         QSignalSpy pushed(s.screen, &uyelik::pushRequested);
         s.screen->setUser(learner);
         s.screen->goToNextPage();
@@ -328,7 +280,14 @@ private slots:
             QCOMPARE(server->requestCount(QStringLiteral("getuserlevels")), 1);
         Db check(storage->filePath(QStringLiteral("verazodoza.va")));
         QCOMPARE(check.one("SELECT COUNT(*) FROM userlevels WHERE userid = 31 AND isopen = 1").toInt(), 180);
-        QVERIFY(PopUpUtils::getAllPopups().isEmpty());
+        QCOMPARE(levelListData(s), s.data);
+        QCOMPARE(s.levelListPushes, 1);
+        // No wait dialog is left; the learner is told why the progress is missing.
+        const QList<PopupDialog*> open = PopupDialog::openPopups();
+        QCOMPARE(open.size(), 1);
+        QVERIFY(open.first()->inherits("bilgi"));
+        QCOMPARE(open.first()->activeView(), s.active());
+        screenshot(s.window(), QStringLiteral("uyelik_level_request_failed"));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -342,8 +301,8 @@ private slots:
         SqLiteService db;
         db.createUser(learner);
         for (int visit = 0; visit < 2; ++visit) {
-            Screen s;
-            QVERIFY(s.load());
+            OnboardingApp s;
+            QVERIFY(s.start());
             QSignalSpy pushed(s.screen, &uyelik::pushRequested);
             s.screen->setUser(learner);
             s.screen->goToNextPage();
@@ -362,14 +321,18 @@ private slots:
         UserObj learner = socialLearner(33, QStringLiteral("form"));
         learner.mainlang = 1;
         learner.learninglang = 2;
-        Screen s;
-        QVERIFY(s.load());
+        OnboardingApp s;
+        QVERIFY(s.start());
         QSignalSpy pushed(s.screen, &uyelik::pushRequested);
         s.screen->setUser(learner);
         s.screen->goToNextPage();
         QCOMPARE(s.screen->completion(), uyelik::Stopped);
         QTest::qWait(100);
         QCOMPARE(pushed.count(), 0);
+        const QList<PopupDialog*> open = PopupDialog::openPopups();
+        QCOMPARE(open.size(), 1);
+        QVERIFY(open.first()->inherits("bilgi"));
+        QVERIFY(open.first()->message().contains(QStringLiteral("not found")));
         QCOMPARE(server->requestCount(QStringLiteral("getuserlevels")), 0);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
@@ -389,8 +352,8 @@ private slots:
         account.usertype = QStringLiteral("fb");
         const int userId = server->addAccount(account);
         server->setLevel(userId, 2, 3, {{"levelpoint", 55}});
-        Screen s;
-        QVERIFY(s.load());
+        OnboardingApp s;
+        QVERIFY(s.start());
         QSignalSpy pushed(s.screen, &uyelik::pushRequested);
         s.screen->setUser(socialLearner(userId, QStringLiteral("fb")));
         QVERIFY(s.screen->goTo(QStringLiteral("SelectMainLang")));
@@ -399,11 +362,11 @@ private slots:
         if (leaveWhile == QLatin1String("getuserlevels"))
             connect(s.screen, &uyelik::completionChanged, s.screen, [&] {
                 if (s.screen->completion() == uyelik::LevelsRequested)
-                    s.screen->backKey();
+                    s.screen->leave();
             });
         QVERIFY(s.pick(QStringLiteral("SelectLearningLang"), 2));
         if (leaveWhile == QLatin1String("updateuserclass"))
-            s.screen->backKey();
+            s.screen->leave();
         if (leaveWhile == QLatin1String("updateuserclass"))
             QTRY_COMPARE(server->requestCount(leaveWhile), 1);
         else

@@ -1,112 +1,110 @@
-#include "TestSupport.h"
+#include "OnboardingFixture.h"
 
+#include "Alerts/bekleyin.h"
 #include "main/veritabani/SqLiteService.h"
-#include "platform/DeviceInfo.h"
+#include "platform/ResourceManager.h"
 #include "platform/Timers.h"
-#include "views/uyelik.h"
-#include "vuk/ViewData.h"
 
 #include <QLocale>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
 #include <QSignalSpy>
 
 using namespace TestSupport;
 
 namespace {
-class FakeDevice : public DeviceInfo
+QString tileTitle(QQuickItem* page, int langId)
 {
-public:
-    QStringList languages{QStringLiteral("en-US")};
-    QString systemCode = QStringLiteral("en");
-    QStringList preferredLanguages() const override { return languages; }
-    QString systemLanguageCode() const override { return systemCode; }
-    QString operatingSystem() const override { return QStringLiteral("TestOS 1"); }
-    QString manufacturer() const override { return QStringLiteral("TestMaker"); }
-    QString applicationId() const override { return QStringLiteral("org.dorv.corporate"); }
-    void keepAwake(bool) override {}
-    void exitApplication() override {}
-};
-
-// A phone-sized window holding the membership screen, pushed with its navigation object.
-struct Screen
-{
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    ViewData data;
-    uyelik* screen = nullptr;
-
-    bool load()
-    {
-        QQmlComponent host(&engine);
-        host.setData("import QtQuick\nWindow { width: 405; height: 720; visible: true }", QUrl());
-        window.reset(qobject_cast<QQuickWindow*>(host.create()));
-        if (!window)
-            return false;
-        QQmlComponent view(&engine, QUrl(QStringLiteral("qrc:/Dorv/views/uyelik.qml")));
-        QObject* obj = view.createWithInitialProperties({{QStringLiteral("viewData"), QVariant::fromValue(&data)}});
-        screen = qobject_cast<uyelik*>(obj);
-        if (!screen) {
-            qWarning() << view.errorString();
-            return false;
-        }
-        screen->setParentItem(window->contentItem());
-        return QTest::qWaitForWindowExposed(window.get());
-    }
-    QQuickItem* page(const QString& objectName) const
-    {
-        QQuickItem* p = screen->currentPage();
-        return p && p->objectName() == objectName ? p : nullptr;
-    }
-    // Waits until the page has slid in.
-    QQuickItem* settled(const QString& objectName) const
-    {
-        const bool in = QTest::qWaitFor([&] { return page(objectName) && page(objectName)->x() == 0.0; });
-        return in ? page(objectName) : nullptr;
-    }
-    QString tileTitle(QQuickItem* pageItem, int langId) const
-    {
-        QQuickItem* tile = findItem(pageItem, QStringLiteral("lang_%1").arg(langId));
-        QQuickItem* title = tile ? findItem(tile, QStringLiteral("title")) : nullptr;
-        return title ? title->property("text").toString() : QStringLiteral("<none>");
-    }
-};
+    QQuickItem* tile = findItem(page, QStringLiteral("lang_%1").arg(langId));
+    QQuickItem* title = tile ? findItem(tile, QStringLiteral("title")) : nullptr;
+    return title ? title->property("text").toString() : QStringLiteral("<none>");
+}
 } // namespace
 
 class tst_uyelik : public QObject
 {
     Q_OBJECT
-    FakeDevice device;
+    std::unique_ptr<TestDevice> device;
+    std::unique_ptr<TestStorage> storage;
 
 private slots:
     void init()
     {
         Timers::setScale(0.05);
-        DeviceInfo::setInstance(&device);
+        device = std::make_unique<TestDevice>();
+        storage = std::make_unique<TestStorage>();
+        storage->installDatabase();
     }
     void cleanup()
     {
+        storage.reset();
+        device.reset();
         Timers::setScale(1.0);
-        DeviceInfo::setInstance(nullptr);
         QLocale::setDefault(QLocale::c());
+        ResourceManager::instance()->setLocaleChain({QStringLiteral("en_US")});
     }
 
     void opensWithTheSocialPage()
     {
         QmlWarningGuard guard;
-        TestStorage storage;
-        storage.installDatabase();
-        Screen s;
-        QVERIFY(s.load());
-        QQuickItem* first = s.page(QStringLiteral("loginMain"));
+        OnboardingApp a;
+        QVERIFY(a.start());
+        QCOMPARE(a.screen->property("title").toString(), QStringLiteral("MemberShip"));
+        QQuickItem* first = a.page(QStringLiteral("loginMain"));
         QVERIFY(first);
-        QCOMPARE(first->property("mainPage").value<QQuickItem*>(), s.screen);
+        QCOMPARE(first->property("mainPage").value<QQuickItem*>(), a.screen);
         QCOMPARE(first->size(), QSizeF(405 * 0.7, 720 * 0.5));
         QCOMPARE(first->x(), (405 - 405 * 0.7) / 2);
         QCOMPARE(first->y() + first->height() / 2, 720 * 0.6);
-        QCOMPARE(s.screen->user(), UserObj{});
-        screenshot(s.window.get(), QStringLiteral("uyelik_first_page"));
+        QCOMPARE(a.screen->user(), UserObj{});
+        QVERIFY(a.screen->infoPanel()->isVisible());
+        screenshot(a.window(), QStringLiteral("uyelik_first_page"));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void slidesToANewPageAndDropsTheOldOne()
+    {
+        QmlWarningGuard guard;
+        OnboardingApp a;
+        QVERIFY(a.start());
+        QPointer<QQuickItem> social = a.page(QStringLiteral("loginMain"));
+        QQuickItem* first = a.screen->goTo(QStringLiteral("SelectMainLang"));
+        QVERIFY(first);
+        QCOMPARE(a.screen->currentPage(), first);
+        QCOMPARE(first->property("mainPage").value<QQuickItem*>(), a.screen);
+        QCOMPARE(first->size(), a.screen->size());
+        QCOMPARE(first->x(), -3000.0);
+        QVERIFY(!a.screen->logo()->isVisible());
+        QVERIFY(a.settled(QStringLiteral("SelectMainLang")));
+        QTRY_VERIFY(social.isNull());
+        QVERIFY(!a.screen->infoPanel()->isVisible());
+        QCOMPARE(a.screen->infoPanel()->x(), -3000.0);
+
+        QPointer<QQuickItem> old = first;
+        QQuickItem* second = a.screen->goTo(QStringLiteral("SelectMainLang"));
+        QVERIFY(second && second != first);
+        QVERIFY(a.settled(QStringLiteral("SelectMainLang")));
+        QTRY_VERIFY(old.isNull());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // Back key: popups without id go, the navigator returns to its first screen.
+    void backKeyReturnsToTheStart()
+    {
+        QmlWarningGuard guard;
+        OnboardingApp a;
+        QVERIFY(a.start());
+        QPointer<PopupDialog> wait = new bekleyin;
+        wait->show(QString());
+        QPointer<PopupDialog> kept = new bekleyin;
+        kept->setPopupId(QStringLiteral("kept"));
+        kept->show(QString());
+        QPointer<uyelik> screen = a.screen;
+        a.app->backPressed();
+        QVERIFY(screen->isLeft());
+        QVERIFY(!wait || !wait->isOpen());
+        QVERIFY(kept && kept->isOpen());
+        QCOMPARE(screen->goTo(QStringLiteral("SelectMainLang")), nullptr);
+        QTRY_COMPARE(a.active()->objectName(), QStringLiteral("start"));
+        QCOMPARE(a.app->depth(), 1);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -130,33 +128,58 @@ private slots:
         QFETCH(QString, system);
         QFETCH(QString, mainName);
         QFETCH(QString, learningName);
-        device.languages = {preferred};
-        device.systemCode = system;
-        QLocale::setDefault(QLocale(preferred.startsWith(QLatin1String("tr")) ? "tr_TR" : "en_US"));
+        device->languages = {preferred};
+        device->systemCode = system;
+        const QString locale = preferred.startsWith(QLatin1String("tr")) ? "tr_TR" : "en_US";
+        QLocale::setDefault(QLocale(locale));
+        ResourceManager::instance()->setLocaleChain({locale});
         QmlWarningGuard guard;
-        TestStorage storage;
-        storage.installDatabase();
-        Screen s;
-        QVERIFY(s.load());
-        s.screen->goTo(QStringLiteral("SelectMainLang"));
-        QQuickItem* mainPage = s.settled(QStringLiteral("SelectMainLang"));
+        OnboardingApp a;
+        QVERIFY(a.start());
+        a.screen->goTo(QStringLiteral("SelectMainLang"));
+        QQuickItem* mainPage = a.settled(QStringLiteral("SelectMainLang"));
         QVERIFY(mainPage);
         QQuickItem* mainList = findItem(mainPage, QStringLiteral("lstMainLang"));
         QTRY_COMPARE(mainList->property("count").toInt(), 19);
-        QCOMPARE(s.tileTitle(mainPage, 2), mainName);
+        QCOMPARE(tileTitle(mainPage, 2), mainName);
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
-        screenshot(s.window.get(), QStringLiteral("SelectMainLang_") + tag);
+        screenshot(a.window(), QStringLiteral("SelectMainLang_") + tag);
 
         click(findItem(mainPage, QStringLiteral("lang_1")));
-        QCOMPARE(s.screen->user().mainlang, 1);
+        QCOMPARE(a.screen->user().mainlang, 1);
         QVERIFY(!mainList->isEnabled());
-        QQuickItem* learnPage = s.settled(QStringLiteral("SelectLearningLang"));
+        QQuickItem* learnPage = a.settled(QStringLiteral("SelectLearningLang"));
         QVERIFY(learnPage);
         QQuickItem* learnList = findItem(learnPage, QStringLiteral("lstLearningLang"));
         QTRY_COMPARE(learnList->property("count").toInt(), 18);
         QVERIFY(!findItem(learnList, QStringLiteral("lang_1")));
-        QCOMPARE(s.tileTitle(learnPage, 2), learningName);
-        screenshot(s.window.get(), QStringLiteral("SelectLearningLang_") + tag);
+        QCOMPARE(tileTitle(learnPage, 2), learningName);
+        screenshot(a.window(), QStringLiteral("SelectLearningLang_") + tag);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // A selection change without a row: the page's text in the OK alert, list disabled.
+    void noSelectionShowsTheAlert_data()
+    {
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("main") << "SelectMainLang" << "SELECT_MAIN_LANG_ERROR";
+        QTest::newRow("learning") << "SelectLearningLang" << "SELECT_LEARNING_LANG_ERROR";
+    }
+    void noSelectionShowsTheAlert()
+    {
+        QFETCH(QString, pageName);
+        QFETCH(QString, key);
+        QmlWarningGuard guard;
+        OnboardingApp a;
+        QVERIFY(a.start());
+        a.screen->goTo(pageName);
+        QQuickItem* page = a.settled(pageName);
+        QVERIFY(page);
+        QMetaObject::invokeMethod(page, "select", Q_ARG(int, -1));
+        QCOMPARE(OnboardingApp::openMessage("tamam"), ResourceManager::instance()->getString("alerts", key));
+        QVERIFY(!page->property("listEnabled").toBool());
+        QCOMPARE(a.screen->currentPage(), page);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -164,25 +187,17 @@ private slots:
     void emailRoadGoesOnToRegistration()
     {
         QmlWarningGuard guard;
-        TestStorage storage;
-        storage.installDatabase();
-        Screen s;
-        QVERIFY(s.load());
-        s.screen->goTo(QStringLiteral("SelectMainLang"));
-        QQuickItem* mainPage = s.settled(QStringLiteral("SelectMainLang"));
-        QVERIFY(mainPage);
-        QTRY_VERIFY(findItem(mainPage, QStringLiteral("lang_4")));
-        click(findItem(mainPage, QStringLiteral("lang_4")));
-        QQuickItem* learnPage = s.settled(QStringLiteral("SelectLearningLang"));
-        QVERIFY(learnPage);
-        QTRY_VERIFY(findItem(learnPage, QStringLiteral("lang_2")));
-        click(findItem(learnPage, QStringLiteral("lang_2")));
-        QQuickItem* form = s.settled(QStringLiteral("CreateUserForm"));
+        OnboardingApp a;
+        QVERIFY(a.start());
+        a.screen->goTo(QStringLiteral("SelectMainLang"));
+        QVERIFY(a.pick(QStringLiteral("SelectMainLang"), 4));
+        QVERIFY(a.pick(QStringLiteral("SelectLearningLang"), 2));
+        QQuickItem* form = a.settled(QStringLiteral("CreateUserForm"));
         QVERIFY(form);
-        QCOMPARE(form->property("mainPage").value<QQuickItem*>(), s.screen);
-        QCOMPARE(s.screen->user().mainlang, 4);
-        QCOMPARE(s.screen->user().learninglang, 2);
-        QCOMPARE(s.screen->completion(), uyelik::NotStarted);
+        QCOMPARE(form->property("mainPage").value<QQuickItem*>(), a.screen);
+        QCOMPARE(a.screen->user().mainlang, 4);
+        QCOMPARE(a.screen->user().learninglang, 2);
+        QCOMPARE(a.screen->completion(), uyelik::NotStarted);
         SqLiteService db;
         QVERIFY(!db.activeMemberExists());
         DORV_VERIFY_NO_QML_WARNINGS(guard);
@@ -191,71 +206,21 @@ private slots:
     void backButtonsOfTheLanguagePages()
     {
         QmlWarningGuard guard;
-        TestStorage storage;
-        storage.installDatabase();
-        Screen s;
-        QVERIFY(s.load());
-        QSignalSpy toStart(s.screen, &uyelik::returnToStartRequested);
-        s.screen->goTo(QStringLiteral("SelectMainLang"));
-        QQuickItem* mainPage = s.settled(QStringLiteral("SelectMainLang"));
-        QVERIFY(mainPage);
-        QTRY_VERIFY(findItem(mainPage, QStringLiteral("lang_3")));
-        click(findItem(mainPage, QStringLiteral("lang_3")));
-        QQuickItem* learnPage = s.settled(QStringLiteral("SelectLearningLang"));
+        OnboardingApp a;
+        QVERIFY(a.start());
+        a.screen->goTo(QStringLiteral("SelectMainLang"));
+        QQuickItem* mainPage = a.settled(QStringLiteral("SelectMainLang"));
+        QVERIFY(a.pick(QStringLiteral("SelectMainLang"), 3));
+        QQuickItem* learnPage = a.settled(QStringLiteral("SelectLearningLang"));
         QVERIFY(learnPage);
         click(findItem(learnPage, QStringLiteral("btnback")));
-        QQuickItem* again = s.settled(QStringLiteral("SelectMainLang"));
+        QQuickItem* again = a.settled(QStringLiteral("SelectMainLang"));
         QVERIFY(again && again != mainPage);
         QVERIFY(findItem(again, QStringLiteral("lstMainLang"))->isEnabled());
-        QCOMPARE(toStart.count(), 0);
+        QCOMPARE(a.active(), a.screen);
         click(findItem(again, QStringLiteral("btnback")));
-        QCOMPARE(toStart.count(), 1);
-        DORV_VERIFY_NO_QML_WARNINGS(guard);
-    }
-
-    void slidesToANewPageAndDropsTheOldOne()
-    {
-        QmlWarningGuard guard;
-        TestStorage storage;
-        storage.installDatabase();
-        Screen s;
-        QVERIFY(s.load());
-        QCOMPARE(s.screen->property("title").toString(), QStringLiteral("MemberShip"));
-        QVERIFY(s.screen->infoPanel()->isVisible());
-
-        QQuickItem* first = s.screen->goTo(QStringLiteral("SelectMainLang"));
-        QVERIFY(first);
-        QCOMPARE(s.screen->currentPage(), first);
-        QCOMPARE(first->property("mainPage").value<QQuickItem*>(), s.screen);
-        QCOMPARE(first->size(), s.screen->size());
-        QVERIFY(!s.screen->logo()->isVisible());
-        QTRY_COMPARE(first->x(), 0.0);
-        QTRY_VERIFY(!s.screen->infoPanel()->isVisible());
-
-        QPointer<QQuickItem> old = first;
-        QQuickItem* second = s.screen->goTo(QStringLiteral("SelectMainLang"));
-        QVERIFY(second && second != first);
-        QTRY_VERIFY(old.isNull());
-        QCOMPARE(second->x(), 0.0);
-        screenshot(s.window.get(), QStringLiteral("uyelik_after_slide"));
-        DORV_VERIFY_NO_QML_WARNINGS(guard);
-    }
-
-    void backKeyAndReturnLeaveTheScreen()
-    {
-        QmlWarningGuard guard;
-        TestStorage storage;
-        storage.installDatabase();
-        Screen s;
-        QVERIFY(s.load());
-        QSignalSpy toStart(s.screen, &uyelik::returnToStartRequested);
-        s.screen->backKey();
-        QVERIFY(s.screen->isLeft());
-        // A left screen shows no more pages.
-        QCOMPARE(s.screen->goTo(QStringLiteral("SelectMainLang")), nullptr);
-        QCOMPARE(toStart.count(), 0);
-        s.screen->returnToStart();
-        QCOMPARE(toStart.count(), 1);
+        QTRY_COMPARE(a.active()->objectName(), QStringLiteral("start"));
+        QCOMPARE(a.app->depth(), 1);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 };

@@ -1,14 +1,17 @@
 #include "OnboardingLinks.h"
 
+#include "Alerts/bekleyin.h"
+#include "Alerts/bilgi.h"
+#include "Alerts/tamam.h"
+#include "dorv.h"
 #include "main/services/Login.h"
 #include "main/yardim/PopUpUtils.h"
 #include "main/yardim/general.h"
-#include "platform/AlertPresenter.h"
+#include "platform/ResourceManager.h"
 #include "platform/DeviceInfo.h"
 #include "platform/NetworkState.h"
 #include "vuk/FacebookHelper.h"
 
-#include <QQuickWindow>
 
 namespace OnboardingLinks {
 
@@ -27,34 +30,47 @@ QObject* wire(Login* login, Reply done)
     });
     return login;
 }
+// A dialog that could not open (no screen) goes at once.
+PopupDialog* show(PopupDialog* dialog, const QString& message)
+{
+    dialog->show(message);
+    if (dialog->isOpen())
+        return dialog;
+    delete dialog;
+    return nullptr;
+}
 } // namespace
 
 QString deviceLang() { return general().getDeviceLang(); }
 
 QString systemLanguageCode() { return DeviceInfo::instance()->systemLanguageCode(); }
 
-QString alerts(const QString& key) { return general::text(QStringLiteral("alerts"), key); }
-QString buttons(const QString& key) { return general::text(QStringLiteral("buttons"), key); }
+QString alerts(const QString& key) { return ResourceManager::instance()->getString(QStringLiteral("alerts"), key); }
+QString buttons(const QString& key) { return ResourceManager::instance()->getString(QStringLiteral("buttons"), key); }
 
-QQuickItem* activeView(QQuickItem* item)
+QObject* showWait(const QString& message)
 {
-    if (!item || !item->window())
-        return item;
-    QQuickItem* root = item->window()->contentItem();
-    if (QObject* nav = item->window()->findChild<QObject*>(QStringLiteral("navigator")))
-        if (auto* current = nav->property("currentItem").value<QQuickItem*>())
-            return current;
-    QQuickItem* screen = item;
-    while (screen->parentItem() && screen->parentItem() != root)
-        screen = screen->parentItem();
-    return screen;
+    return show(new bekleyin, message);
 }
 
-QObject* showWait(QQuickItem*, const QString&) { return nullptr; }
-void showTamam(QQuickItem*, const QString& message) { AlertPresenter::instance()->showInfo(message); }
-void showBilgi(QQuickItem*, const QString& message) { AlertPresenter::instance()->showInfo(message); }
-void removeAllPopup(QQuickItem*) { general().removeAllPopup(); }
+void showTamam(const QString& message) { show(new tamam, message); }
+void showBilgi(const QString& message) { show(new bilgi, message); }
+void removeAllPopup() { general().removeAllPopup(); }
 void closeAllPopups(QQuickItem* root) { PopUpUtils().closeAllPopups(root); }
+
+void pushScreen(const QString& name, ViewData* data)
+{
+    if (dorv* app = dorv::instance())
+        app->push(dorv::screenUrl(name), data);
+}
+
+void backToFirst()
+{
+    if (dorv* app = dorv::instance())
+        QMetaObject::invokeMethod(app, &dorv::backToFirst, Qt::QueuedConnection);
+}
+
+QUrl screenUrl(const QString& name) { return dorv::screenUrl(name); }
 
 QObject* getuserlevels(QObject* ctx, int userId, int langId, Reply done)
 {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "vuk/UserObj.h"
+#include "vuk/ViewData.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QUrl>
 #include <QVariantMap>
 
 #include <functional>
@@ -25,17 +27,20 @@ QString systemLanguageCode();
 QString alerts(const QString& key);
 QString buttons(const QString& key);
 
-// The navigator's active screen (the screen that holds item when there is no navigator).
-QQuickItem* activeView(QQuickItem* item);
-
 // Dialogs over the navigator's active screen.
-QObject* showWait(QQuickItem* over, const QString& message);
-void showTamam(QQuickItem* over, const QString& message);
-void showBilgi(QQuickItem* over, const QString& message);
+QObject* showWait(const QString& message);
+void showTamam(const QString& message);
+void showBilgi(const QString& message);
 // Every open popup, whatever its id (no close events).
-void removeAllPopup(QQuickItem* root);
-// The open popups that carry no id.
+void removeAllPopup();
+// The open popups over root that carry no id.
 void closeAllPopups(QQuickItem* root);
+
+// The navigator: push a screen with the navigation object, or go back to the
+// first screen (after the current event, since that drops the calling screen).
+void pushScreen(const QString& name, ViewData* data);
+void backToFirst();
+QUrl screenUrl(const QString& name);
 
 // Web service commands on a new client owned by ctx; done runs once, later,
 // and never after ctx is gone. The returned client may be deleted to drop the reply.

@@ -51,7 +51,7 @@ void SelectLangPage::select(int index)
     m_listEnabled = false;
     emit listEnabledChanged();
     if (index < 0 || index >= m_langs.size()) {
-        L::showTamam(this, L::alerts(noSelectionKey()));
+        L::showTamam(L::alerts(noSelectionKey()));
         return;
     }
     chosen(m_langs.at(index));

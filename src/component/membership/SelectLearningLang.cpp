@@ -69,7 +69,7 @@ void SelectLearningLang::classReply(bool ok, const QString& body)
     try {
         db()->createUser(user);
     } catch (const DbError& e) {
-        L::showBilgi(this, uyelik::failureText(e.message()));
+        L::showBilgi(uyelik::failureText(e.message()));
         return;
     }
     if (user.id != 0)
