@@ -144,7 +144,7 @@ private slots:
 
         // The screen takes no input while the dialog is open.
         QTest::mouseClick(app->window(), Qt::LeftButton, {}, QPoint(10, 700));
-        QCOMPARE(screen()->property("backKeys").toInt(), 0);
+        QCOMPARE(screen()->property("clicks").toInt(), 0);
 
         click(part(d, button.toLatin1().constData()));
         QCOMPARE(closed.count(), 1);
@@ -153,6 +153,8 @@ private slots:
         QCOMPARE(screen()->opacity(), 1.0);
         QVERIFY(PopupDialog::openPopups().isEmpty());
         QTRY_VERIFY(!d);
+        QTest::mouseClick(app->window(), Qt::LeftButton, {}, QPoint(10, 700));
+        QCOMPARE(screen()->property("clicks").toInt(), 1);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -255,6 +257,8 @@ private slots:
             QCOMPARE(frameOf(d), QRectF(0.25 * s.width(), 0.4 * s.height(), 0.5 * s.width(), 0.2 * s.height()));
             QCOMPARE(screen()->opacity(), 0.7);
             QVERIFY(part(d, "bsy_1")->isVisible());
+            QTest::mouseClick(app->window(), Qt::LeftButton, {}, QPoint(10, 700));
+            QCOMPARE(screen()->property("clicks").toInt(), 0);
             QCOMPARE(part(d, "message")->property("text").toString(), text);
             QCOMPARE(part(d, "rngLoad")->isVisible(), barShown);
 

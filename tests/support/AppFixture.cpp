@@ -26,6 +26,8 @@ QUrl TestViews::screen(const QString& objectName, const QString& colour)
                                              "    property QtObject viewData\n"
                                              "    property int backKeys: 0\n"
                                              "    function backKey() { backKeys++ }\n"
+                                             "    property int clicks: 0\n"
+                                             "    MouseArea { anchors.fill: parent; onClicked: parent.clicks++ }\n"
                                              "    Label { anchors.centerIn: parent; text: parent.objectName; font.pixelSize: 28 }\n"
                                              "}\n");
     return fromText(objectName + QStringLiteral(".qml"), qml);

@@ -36,7 +36,8 @@ class TestViews
 {
 public:
     TestViews();
-    // A screen view named objectName; backKey() raises its `backKeys` property.
+    // A screen view named objectName; backKey() raises its `backKeys` property,
+// a click on it its `clicks` property.
     QUrl screen(const QString& objectName, const QString& colour = QStringLiteral("#7fa7d6"));
     QUrl fromText(const QString& fileName, const QByteArray& qml);
 
