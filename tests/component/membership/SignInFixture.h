@@ -90,9 +90,11 @@ struct Fixture
     // Waits for a membership screen (a new one after a return to the start).
     bool waitForScreen(uyelik* notThis = nullptr)
     {
+        // The new screen may reuse the old one's address: wait for the old one to go.
+        const QPointer<uyelik> old = notThis;
         const bool ok = QTest::qWaitFor([&] {
             auto* s = qobject_cast<uyelik*>(app->activeScreen());
-            return s && s != notThis && s->currentPage();
+            return s && (!notThis || !old) && s->currentPage();
         }, 5000);
         screen = qobject_cast<uyelik*>(app->activeScreen());
         return ok;
