@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 
@@ -86,6 +87,10 @@ bool dorv::start(QQmlEngine* engine)
         return true;
     }();
     Q_UNUSED(wired);
+    // Plain texts take the application font; controls take the window's.
+    QFont font = QGuiApplication::font();
+    font.setFamily(QStringLiteral("Roboto"));
+    QGuiApplication::setFont(font);
     if (!engine) {
         m_ownEngine = std::make_unique<QQmlEngine>();
         engine = m_ownEngine.get();

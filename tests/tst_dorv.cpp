@@ -56,6 +56,7 @@ private slots:
         QCOMPARE(app->depth(), 1);
         QCOMPARE(app->activeScreen()->objectName(), QStringLiteral("first"));
         QCOMPARE(app->window()->property("font").value<QFont>().family(), QStringLiteral("Roboto"));
+        QCOMPARE(QFontInfo(QGuiApplication::font()).family(), QStringLiteral("Roboto"));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 

@@ -43,7 +43,7 @@ LoginMain {
             objectName: "lnkSignIn"
             width: parent.width
             text: qsTr("Already registered? Sign in with e-mail")
-            color: "#1565c0"
+            color: "white"
             font.underline: true
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter

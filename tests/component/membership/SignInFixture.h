@@ -4,6 +4,7 @@
 // 127.0.0.1 and a fresh database: what the sign-in page tests drive.
 
 #include "AppFixture.h"
+#include "MediaDoubles.h"
 #include "TestSupport.h"
 
 #include "Alerts/PopupDialog.h"
@@ -59,6 +60,7 @@ inline quint16 closedPort()
 struct Fixture
 {
     TestDevice device;
+    FakeSoundSystem sound; // clicks end on the next turn unless a test says otherwise
     TestStorage storage;
     StandInServer server;
     std::unique_ptr<dorv> app;
@@ -67,6 +69,8 @@ struct Fixture
     // online: whether the reachability page answers.
     bool start(bool online = true)
     {
+        sound.failMissingFiles = false;
+        sound.autoFinish = true;
         storage.installDatabase();
         storage.makeContentTree();
         if (!server.listen())
@@ -86,10 +90,11 @@ struct Fixture
     // Waits for a membership screen (a new one after a return to the start).
     bool waitForScreen(uyelik* notThis = nullptr)
     {
+        // The new screen may reuse the old one's address: wait for the old one to go.
+        const QPointer<uyelik> old = notThis;
         const bool ok = QTest::qWaitFor([&] {
             auto* s = qobject_cast<uyelik*>(app->activeScreen());
-            // A new screen may take the old one's address: the old one has been left.
-            return s && (s != notThis || !s->isLeft()) && s->currentPage();
+            return s && (!notThis || !old) && s->currentPage();
         }, 5000);
         screen = qobject_cast<uyelik*>(app->activeScreen());
         return ok;
@@ -127,7 +132,8 @@ struct Fixture
     {
         return QTest::qWaitFor([&] {
             QQuickItem* p = page();
-            return p && p->objectName() == name && qFuzzyIsNull(p->x());
+            // Slid-in pages stand at x 0; the first page is centred and never slides.
+            return p && p->objectName() == name && (qFuzzyIsNull(p->x()) || name == QLatin1String("loginMain"));
         }, ms);
     }
 

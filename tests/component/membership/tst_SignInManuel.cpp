@@ -119,6 +119,62 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // Two classes: both rows get their class id before the chooser; closing it
+    // changes nothing; a choice keeps the first class in status.
+    void severalClassesGoThroughTheChooser()
+    {
+        QmlWarningGuard guard;
+        Fixture f;
+        QVERIFY(f.start());
+        StandInAccount a;
+        a.email = QStringLiteral("iki@example.com");
+        a.password = QStringLiteral("pass1");
+        a.classLangs = {6, 3};
+        const int id = f.server.addAccount(a);
+        QVERIFY(f.show(QStringLiteral("SignInManuel")));
+        f.type(QStringLiteral("txtKimlikNo"), a.email);
+        f.type(QStringLiteral("txtPassword"), a.password);
+
+        auto chooser = [&]() -> PopupDialog* {
+            PopupDialog* found = nullptr;
+            const bool ok = QTest::qWaitFor([&] {
+                found = topDialog();
+                return found && dialogKind(found) == QLatin1String("dilsec");
+            }, 10000);
+            return ok ? found : nullptr;
+        };
+        f.tap(QStringLiteral("btnSignIn"));
+        PopupDialog* first = chooser();
+        QVERIFY(first);
+        QCOMPARE(PopupDialog::openPopups().size(), 1);
+        const auto classes = f.server.rows(QStringLiteral("classes"));
+        QCOMPARE(classes.size(), 2);
+        for (const auto& c : classes)
+            QCOMPARE(f.rows(QStringLiteral("SELECT class_id FROM langs WHERE id = ") + c.value("lang_id").toString())
+                         .first().value("class_id").toInt(),
+                     c.value("id").toInt());
+        QVERIFY(findItem(first->view(), QStringLiteral("lang_6")));
+        QVERIFY(findItem(first->view(), QStringLiteral("lang_3")));
+        screenshot(f.app->window(), QStringLiteral("signin_chooser"));
+        click(findItem(first->view(), QStringLiteral("btnclose")));
+        QTRY_VERIFY(PopupDialog::openPopups().isEmpty());
+        QCOMPARE(f.page()->objectName(), QStringLiteral("SignInManuel"));
+        QCOMPARE(f.page()->opacity(), 1.0);
+        QVERIFY(f.rows(QStringLiteral("SELECT id FROM users")).isEmpty());
+
+        f.tap(QStringLiteral("btnSignIn"));
+        PopupDialog* second = chooser();
+        QVERIFY(second);
+        click(findItem(second->view(), QStringLiteral("lang_3")));
+        QTRY_COMPARE(f.screen->completion(), uyelik::Finished);
+        const QVariantMap u = f.rows(QStringLiteral("SELECT * FROM users")).first();
+        QCOMPARE(u.value("id").toInt(), id);
+        QCOMPARE(u.value("learninglang").toInt(), 3);
+        QCOMPARE(u.value("status").toInt(), classes.first().value("id").toInt());
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM langs WHERE isactive = 1")).first().value("id").toInt(), 3);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
     // Wrong password against the real stand-in: yes leads to the forgotten-password page, no stays.
     void wrongPasswordOffersANewOne_data()
     {

@@ -1,0 +1,152 @@
+#include "SignInFixture.h"
+
+using namespace SignInTest;
+
+namespace {
+QString text(const char* bundle, const char* key)
+{
+    return ResourceManager::instance()->getString(QString::fromLatin1(bundle), QString::fromLatin1(key));
+}
+
+QQuickItem* openPage(Fixture& f, bool waitOnline = true)
+{
+    QQuickItem* p = f.show(QStringLiteral("forget"));
+    if (p && waitOnline && !QTest::qWaitFor([p] { return p->property("online").toBool(); }, 5000))
+        return nullptr;
+    return p;
+}
+}
+
+class tst_forget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Timers::setScale(0.02); }
+    void cleanup() { Timers::setScale(1.0); }
+
+    // The reply decides the message; the address goes out as typed.
+    void replies_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("known address") << "known+1@example.com" << "bilgi: " + text("alerts", "FORGET_SUCCESS");
+        QTest::newRow("unknown address") << "nobody@example.com" << "bilgi: " + text("buttons", "ERROR_NO_ACCOUNT");
+        QTest::newRow("empty address") << "" << "bilgi: " + text("buttons", "ERROR_NO_EMAIL");
+    }
+    void replies()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, shown);
+        QmlWarningGuard guard;
+        Fixture f;
+        QVERIFY(f.start());
+        StandInAccount a;
+        a.email = QStringLiteral("known+1@example.com");
+        a.password = QStringLiteral("old1");
+        f.server.addAccount(a);
+        QVERIFY(openPage(f));
+        f.type(QStringLiteral("txtEmail"), email);
+        f.tap(QStringLiteral("btnCreateNewUser"));
+        QTRY_COMPARE(openDialogs(), QStringList{shown});
+        QCOMPARE(f.server.lastRequest(QStringLiteral("forget"))->value(QStringLiteral("email")), email);
+        QCOMPARE(f.server.lastRequest(QStringLiteral("forget"))->names(), QStringList{QStringLiteral("email")});
+        screenshot(f.app->window(), QStringLiteral("forget_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        f.answer(QStringLiteral("yes"));
+        if (email == a.email) {
+            // After the success message: a new, empty e-mail sign-in page.
+            QVERIFY(f.waitForPage(QStringLiteral("SignInManuel")));
+            QCOMPARE(findItem(f.page(), QStringLiteral("txtKimlikNo"))->property("text").toString(), QString());
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(f.page()->objectName(), QStringLiteral("forget"));
+        }
+        QVERIFY(PopupDialog::openPopups().isEmpty());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void repliesWithoutAMessage_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("message 7") << QByteArray("{\"data\":{\"status\":false,\"message\":7}}");
+        QTest::newRow("no data") << QByteArray("{\"status\":true}");
+        QTest::newRow("not json") << QByteArray("<html/>");
+    }
+    void repliesWithoutAMessage()
+    {
+        QFETCH(QByteArray, reply);
+        QmlWarningGuard guard;
+        Fixture f;
+        QVERIFY(f.start());
+        f.useScripted();
+        f.script(QStringLiteral("forget"), reply);
+        QVERIFY(openPage(f));
+        f.tap(QStringLiteral("btnCreateNewUser"));
+        QTRY_COMPARE(f.server.requestCount(QStringLiteral("forget")), 1);
+        QTRY_VERIFY(!f.page()->property("waiting").toBool());
+        QTest::qWait(50);
+        QCOMPARE(openDialogs(), QStringList{});
+        QCOMPARE(f.page()->objectName(), QStringLiteral("forget"));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // Offline, and before the check has answered: NETWORK_ERROR, nothing sent.
+    void offline_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::newRow("unreachable") << false;
+        QTest::newRow("check not answered yet") << true;
+    }
+    void offline()
+    {
+        QFETCH(bool, online);
+        QmlWarningGuard guard;
+        Fixture f;
+        QVERIFY(f.start(online));
+        QQuickItem* p = f.show(QStringLiteral("forget"));
+        QVERIFY(p);
+        if (online) {
+            // The send comes in the same turn as the page, before any reply.
+            auto* fresh = f.screen->goTo(QStringLiteral("forget"));
+            QVERIFY(!fresh->property("online").toBool());
+            QMetaObject::invokeMethod(fresh, "send", Q_ARG(QString, QStringLiteral("a@b.c")));
+        } else {
+            QTest::qWait(300);
+            f.type(QStringLiteral("txtEmail"), QStringLiteral("a@b.c"));
+            f.tap(QStringLiteral("btnCreateNewUser"));
+        }
+        QCOMPARE(openDialogs(), QStringList{QStringLiteral("bilgi: ") + text("buttons", "NETWORK_ERROR")});
+        QTest::qWait(100);
+        QCOMPARE(f.server.requestCount(QStringLiteral("forget")), 0);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // A failed request: the wait dialog goes, nothing is shown.
+    void failedRequest()
+    {
+        QmlWarningGuard guard;
+        Fixture f;
+        QVERIFY(f.start());
+        f.server.setFault(StandInServer::Fault::Drop, QStringLiteral("forget"));
+        QVERIFY(openPage(f));
+        f.tap(QStringLiteral("btnCreateNewUser"));
+        QCOMPARE(openDialogs().size(), 1);
+        QTRY_VERIFY(!f.page()->property("waiting").toBool());
+        QTest::qWait(50);
+        QVERIFY(PopupDialog::openPopups().isEmpty());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void backOpensTheSignInPage()
+    {
+        QmlWarningGuard guard;
+        Fixture f;
+        QVERIFY(f.start());
+        QVERIFY(openPage(f, false));
+        f.tap(QStringLiteral("gerigit"));
+        QVERIFY(f.waitForPage(QStringLiteral("SignInManuel")));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+};
+
+DORV_TEST_MAIN(tst_forget)
+#include "tst_forget.moc"
