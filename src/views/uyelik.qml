@@ -64,9 +64,7 @@ Uyelik {
             wrapMode: Text.WordWrap
             color: "#e3f2fd"
             font.pixelSize: Math.max(12, screen.height * 0.024)
-            text: Qt.locale().name.startsWith("tr")
-                  ? "40 kelimelik seviyelerle yeni bir dil öğrenin"
-                  : "Learn a new language, 40 words a level"
+            text: ResourceManager.getString("buttons", "MEMBERSHIP_TAGLINE")
         }
     }
 

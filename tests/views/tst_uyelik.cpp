@@ -17,6 +17,11 @@ QString tileTitle(QQuickItem* page, int langId)
     QQuickItem* title = tile ? findItem(tile, QStringLiteral("title")) : nullptr;
     return title ? title->property("text").toString() : QStringLiteral("<none>");
 }
+QString headerTitle(QQuickItem* page)
+{
+    QQuickItem* title = findItem(findItem(page, QStringLiteral("header")), QStringLiteral("title"));
+    return title ? title->property("text").toString() : QStringLiteral("<none>");
+}
 } // namespace
 
 class tst_uyelik : public QObject
@@ -66,6 +71,8 @@ private slots:
         QCOMPARE(first->y() + first->height() / 2, 720 * 0.6);
         QCOMPARE(a.screen->user(), UserObj{});
         QVERIFY(a.screen->infoPanel()->isVisible());
+        QCOMPARE(findItem(first, QStringLiteral("btnSignInWithGoogle"))->property("text").toString(),
+                 ResourceManager::instance()->getString("buttons", "SIGN_IN_WITH_GOOGLE"));
         screenshot(a.window(), QStringLiteral("uyelik_first_page_") + locale);
         // A tablet-sized window: the page keeps its share of the view.
         a.window()->resize(800, 1200);
@@ -173,6 +180,7 @@ private slots:
         QQuickItem* mainList = findItem(mainPage, QStringLiteral("lstMainLang"));
         QTRY_COMPARE(mainList->property("count").toInt(), 19);
         QCOMPARE(tileTitle(mainPage, 2), mainName);
+        QCOMPARE(headerTitle(mainPage), ResourceManager::instance()->getString("buttons", "TITLE_CHOOSE_MAIN_LANGUAGE"));
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
         screenshot(a.window(), QStringLiteral("SelectMainLang_") + tag);
 
@@ -185,6 +193,7 @@ private slots:
         QTRY_COMPARE(learnList->property("count").toInt(), 18);
         QVERIFY(!findItem(learnList, QStringLiteral("lang_1")));
         QCOMPARE(tileTitle(learnPage, 2), learningName);
+        QCOMPARE(headerTitle(learnPage), ResourceManager::instance()->getString("buttons", "TITLE_CHOOSE_LEARNING_LANGUAGE"));
         screenshot(a.window(), QStringLiteral("SelectLearningLang_") + tag);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }

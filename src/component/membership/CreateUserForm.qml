@@ -26,7 +26,7 @@ CreateUserFormPage {
         Label {
             objectName: "lblTitle"
             width: parent.width
-            text: qsTr("Create your account")
+            text: ResourceManager.getString("buttons", "TITLE_CREATE_ACCOUNT")
             font.pixelSize: 20
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
@@ -35,28 +35,28 @@ CreateUserFormPage {
             id: txtEmail
             objectName: "txtEmail"
             width: parent.width
-            placeholderText: qsTr("E-mail")
+            placeholderText: ResourceManager.getString("buttons", "HINT_EMAIL")
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         }
         TextField {
             id: txtPassword
             objectName: "txtPassword"
             width: parent.width
-            placeholderText: qsTr("Password (4 to 11 characters)")
+            placeholderText: ResourceManager.getString("buttons", "HINT_PASSWORD_LENGTH")
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
         }
         Button {
             objectName: "btnCreateNewUser"
             width: parent.width
-            text: qsTr("Register")
+            text: ResourceManager.getString("buttons", "REGISTER")
             onClicked: page.createNewUser(txtEmail.text, txtPassword.text)
         }
         Button {
             objectName: "gerigit"
             width: parent.width
             flat: true
-            text: qsTr("Back")
+            text: ResourceManager.getString("buttons", "BACK")
             onClicked: page.back()
         }
     }

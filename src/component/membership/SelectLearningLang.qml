@@ -48,7 +48,7 @@ SelectLearningLangPage {
             Text {
                 objectName: "title"
                 width: parent.width
-                text: Qt.locale().name.startsWith("tr") ? "Öğrenmek istediğiniz dil" : "Language you want to learn"
+                text: ResourceManager.getString("buttons", "TITLE_CHOOSE_LEARNING_LANGUAGE")
                 color: "white"
                 font.pixelSize: Math.max(16, page.height * 0.032)
                 font.bold: true
@@ -56,7 +56,7 @@ SelectLearningLangPage {
             }
             Text {
                 width: parent.width
-                text: Qt.locale().name.startsWith("tr") ? "Seviyeler bu dilde olacak" : "Your levels will be in this language"
+                text: ResourceManager.getString("buttons", "INFO_LEARNING_LANGUAGE")
                 color: "#bbdefb"
                 font.pixelSize: Math.max(12, page.height * 0.02)
                 wrapMode: Text.WordWrap

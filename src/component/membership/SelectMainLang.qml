@@ -48,7 +48,7 @@ SelectMainLangPage {
             Text {
                 objectName: "title"
                 width: parent.width
-                text: Qt.locale().name.startsWith("tr") ? "Ana dilinizi seçin" : "Choose your main language"
+                text: ResourceManager.getString("buttons", "TITLE_CHOOSE_MAIN_LANGUAGE")
                 color: "white"
                 font.pixelSize: Math.max(16, page.height * 0.032)
                 font.bold: true
@@ -56,7 +56,7 @@ SelectMainLangPage {
             }
             Text {
                 width: parent.width
-                text: Qt.locale().name.startsWith("tr") ? "Çeviriler ve arayüz bu dilde olacak" : "Translations and menus will use it"
+                text: ResourceManager.getString("buttons", "INFO_MAIN_LANGUAGE")
                 color: "#bbdefb"
                 font.pixelSize: Math.max(12, page.height * 0.02)
                 wrapMode: Text.WordWrap

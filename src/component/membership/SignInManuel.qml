@@ -25,7 +25,7 @@ SignInManuelPage {
 
         Label {
             width: parent.width
-            text: qsTr("Sign in with your e-mail address")
+            text: ResourceManager.getString("buttons", "TITLE_SIGN_IN_WITH_EMAIL")
             font.pixelSize: 20
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
@@ -34,27 +34,27 @@ SignInManuelPage {
             id: txtKimlikNo
             objectName: "txtKimlikNo"
             width: parent.width
-            placeholderText: qsTr("E-mail")
+            placeholderText: ResourceManager.getString("buttons", "HINT_EMAIL")
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         }
         TextField {
             id: txtPassword
             objectName: "txtPassword"
             width: parent.width
-            placeholderText: qsTr("Password")
+            placeholderText: ResourceManager.getString("buttons", "HINT_PASSWORD")
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
         }
         Button {
             objectName: "btnSignIn"
             width: parent.width
-            text: qsTr("Sign in")
+            text: ResourceManager.getString("buttons", "SIGN_IN")
             onClicked: page.signIn(txtKimlikNo.text, txtPassword.text)
         }
         Label {
             objectName: "lnkForget"
             width: parent.width
-            text: qsTr("Forgot your password?")
+            text: ResourceManager.getString("buttons", "FORGOT_PASSWORD")
             color: "#1565c0"
             font.underline: true
             horizontalAlignment: Text.AlignHCenter
@@ -67,7 +67,7 @@ SignInManuelPage {
             objectName: "gerigit"
             width: parent.width
             flat: true
-            text: qsTr("Back")
+            text: ResourceManager.getString("buttons", "BACK")
             onClicked: page.back()
         }
     }

@@ -26,7 +26,7 @@ Forget {
         Label {
             objectName: "lblTitle"
             width: parent.width
-            text: qsTr("Forgot your password?")
+            text: ResourceManager.getString("buttons", "FORGOT_PASSWORD")
             font.pixelSize: 20
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
@@ -34,7 +34,7 @@ Forget {
         Label {
             objectName: "lblInfo"
             width: parent.width
-            text: qsTr("Type your e-mail address and we will send you a new password.")
+            text: ResourceManager.getString("buttons", "INFO_FORGOT_PASSWORD")
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
         }
@@ -42,20 +42,20 @@ Forget {
             id: txtEmail
             objectName: "txtEmail"
             width: parent.width
-            placeholderText: qsTr("E-mail")
+            placeholderText: ResourceManager.getString("buttons", "HINT_EMAIL")
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         }
         Button {
             objectName: "btnCreateNewUser"
             width: parent.width
-            text: qsTr("Send")
+            text: ResourceManager.getString("buttons", "SEND")
             onClicked: page.send(txtEmail.text)
         }
         Button {
             objectName: "gerigit"
             width: parent.width
             flat: true
-            text: qsTr("Back")
+            text: ResourceManager.getString("buttons", "BACK")
             onClicked: page.back()
         }
     }

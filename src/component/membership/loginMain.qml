@@ -16,7 +16,7 @@ LoginMain {
         Button {
             objectName: "btnSignInWithFacebook"
             width: parent.width
-            text: qsTr("Sign in with Facebook")
+            text: ResourceManager.getString("buttons", "SIGN_IN_WITH_FACEBOOK")
             icon.source: "qrc:/Dorv/component/membership/facebook.svg"
             icon.color: "transparent"
             palette.button: "#3b5998"
@@ -26,7 +26,7 @@ LoginMain {
         Button {
             objectName: "btnSignInWithGoogle"
             width: parent.width
-            text: qsTr("Sign in with Google")
+            text: ResourceManager.getString("buttons", "SIGN_IN_WITH_GOOGLE")
             icon.source: "qrc:/Dorv/component/membership/google.svg"
             icon.color: "transparent"
             onClicked: page.signInWithGoogle()
@@ -34,7 +34,7 @@ LoginMain {
         Button {
             objectName: "btnforgetPassword"
             width: parent.width
-            text: qsTr("Register with e-mail")
+            text: ResourceManager.getString("buttons", "REGISTER_WITH_EMAIL")
             icon.source: "qrc:/Dorv/component/membership/email.svg"
             icon.color: "transparent"
             onClicked: page.startRegistration()
@@ -42,7 +42,7 @@ LoginMain {
         Label {
             objectName: "lnkSignIn"
             width: parent.width
-            text: qsTr("Already registered? Sign in with e-mail")
+            text: ResourceManager.getString("buttons", "LINK_SIGN_IN_WITH_EMAIL")
             color: "white"
             font.underline: true
             wrapMode: Text.WordWrap

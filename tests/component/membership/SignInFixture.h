@@ -66,6 +66,12 @@ struct Fixture
     std::unique_ptr<dorv> app;
     QPointer<uyelik> screen;
 
+    // The device language the start view turns into the locale chain.
+    void setDeviceLocale(const QString& locale)
+    {
+        device.languages = {QString(locale).replace(QLatin1Char('_'), QLatin1Char('-'))};
+    }
+
     // online: whether the reachability page answers.
     bool start(bool online = true)
     {

@@ -28,47 +28,67 @@ class tst_CreateUserForm : public QObject
     Q_OBJECT
 private slots:
     void init() { Timers::setScale(0.02); }
-    void cleanup() { Timers::setScale(1.0); }
+    void cleanup()
+    {
+        Timers::setScale(1.0);
+        ResourceManager::instance()->setLocaleChain({QStringLiteral("en_US")});
+    }
 
     // Checks in order: offline, e-mail, password length; only a form that passes is sent.
     void checksBeforeSending_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("online");
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("password");
-        QTest::addColumn<QString>("shown"); // "" = sent
-        QTest::newRow("offline, empty form") << false << "" << "" << "tamam: " + buttonsText("NETWORK_ERROR");
-        QTest::newRow("offline, good form") << false << "new@example.com" << "abcd" << "tamam: " + buttonsText("NETWORK_ERROR");
-        QTest::newRow("both empty") << true << "" << "" << "bilgi: " + alertsText("EMPTY_EMAIL");
-        QTest::newRow("empty e-mail") << true << "" << "abcd" << "bilgi: " + alertsText("EMPTY_EMAIL");
-        QTest::newRow("empty password") << true << "new@example.com" << "" << "bilgi: " + alertsText("EMPTY_PASSWORD");
-        QTest::newRow("password 3") << true << "new@example.com" << "abc" << "bilgi: " + alertsText("EMPTY_PASSWORD");
-        QTest::newRow("password 12") << true << "new@example.com" << "abcdefghijkl" << "bilgi: " + alertsText("EMPTY_PASSWORD");
-        QTest::newRow("password 4") << true << "new@example.com" << "abcd" << "";
-        QTest::newRow("password 11") << true << "new@example.com" << "abcdefghijk" << "";
-        QTest::newRow("no address at all") << true << "not an address" << "abcd" << "";
+        QTest::addColumn<QString>("dialog"); // "" = sent
+        QTest::addColumn<QString>("bundle");
+        QTest::addColumn<QString>("key");
+        const QString en = QStringLiteral("en_US");
+        QTest::newRow("offline, empty form") << en << false << "" << "" << "tamam" << "buttons" << "NETWORK_ERROR";
+        QTest::newRow("offline, good form") << en << false << "new@example.com" << "abcd" << "tamam" << "buttons" << "NETWORK_ERROR";
+        QTest::newRow("both empty") << en << true << "" << "" << "bilgi" << "alerts" << "EMPTY_EMAIL";
+        QTest::newRow("empty e-mail") << en << true << "" << "abcd" << "bilgi" << "alerts" << "EMPTY_EMAIL";
+        QTest::newRow("empty password") << en << true << "new@example.com" << "" << "bilgi" << "alerts" << "EMPTY_PASSWORD";
+        QTest::newRow("password 3") << en << true << "new@example.com" << "abc" << "bilgi" << "alerts" << "EMPTY_PASSWORD";
+        QTest::newRow("password 12") << en << true << "new@example.com" << "abcdefghijkl" << "bilgi" << "alerts" << "EMPTY_PASSWORD";
+        QTest::newRow("password 4") << en << true << "new@example.com" << "abcd" << "" << "" << "";
+        QTest::newRow("password 11") << en << true << "new@example.com" << "abcdefghijk" << "" << "" << "";
+        QTest::newRow("no address at all") << en << true << "not an address" << "abcd" << "" << "" << "";
+        const QString tr = QStringLiteral("tr_TR");
+        QTest::newRow("offline, empty form tr_TR") << tr << false << "" << "" << "tamam" << "buttons" << "NETWORK_ERROR";
+        QTest::newRow("password 12 tr_TR") << tr << true << "new@example.com" << "abcdefghijkl" << "bilgi" << "alerts" << "EMPTY_PASSWORD";
     }
     void checksBeforeSending()
     {
+        QFETCH(QString, locale);
         QFETCH(bool, online);
         QFETCH(QString, email);
         QFETCH(QString, password);
-        QFETCH(QString, shown);
+        QFETCH(QString, dialog);
+        QFETCH(QString, bundle);
+        QFETCH(QString, key);
         QmlWarningGuard guard;
         Fixture f;
+        f.setDeviceLocale(locale);
         QVERIFY(f.start(online));
+        QCOMPARE(ResourceManager::instance()->localeChain(), QStringList{locale});
         f.useScripted(); // the reply does not matter here: an unknown one changes nothing
         QVERIFY(openForm(f, online));
+        QCOMPARE(findItem(f.page(), QStringLiteral("lblTitle"))->property("text").toString(), buttonsText("TITLE_CREATE_ACCOUNT"));
+        QCOMPARE(findItem(f.page(), QStringLiteral("btnCreateNewUser"))->property("text").toString(), buttonsText("REGISTER"));
+        screenshot(f.app->window(), QStringLiteral("CreateUserForm_") + locale);
         f.type(QStringLiteral("txtEmail"), email);
         f.type(QStringLiteral("txtPassword"), password);
         f.tap(QStringLiteral("btnCreateNewUser"));
-        if (shown.isEmpty()) {
+        if (dialog.isEmpty()) {
             QTRY_COMPARE(f.server.requestCount(QStringLiteral("register")), 1);
             const auto r = *f.server.lastRequest(QStringLiteral("register"));
             QCOMPARE(r.value(QStringLiteral("email")), email);
             QCOMPARE(r.value(QStringLiteral("password")), password);
             QTRY_VERIFY(PopupDialog::openPopups().isEmpty());
         } else {
+            const QString shown = dialog + QStringLiteral(": ") + ResourceManager::instance()->getString(bundle, key);
             QCOMPARE(openDialogs(), QStringList{shown});
             screenshot(f.app->window(), QStringLiteral("register_refused_")
                                             + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')));

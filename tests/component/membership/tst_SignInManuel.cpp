@@ -17,7 +17,11 @@ class tst_SignInManuel : public QObject
     Q_OBJECT
 private slots:
     void init() { Timers::setScale(0.02); }
-    void cleanup() { Timers::setScale(1.0); }
+    void cleanup()
+    {
+        Timers::setScale(1.0);
+        ResourceManager::instance()->setLocaleChain({QStringLiteral("en_US")});
+    }
 
     // What the learner types reaches the service unchanged, and an account
     // with one class goes straight on to the completion.
@@ -80,28 +84,37 @@ private slots:
     // A refused sign-in: the dialog and text the message asks for, on this page.
     void refusalMessages_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("key");
-        QTest::newRow("1 no e-mail") << QByteArray("{\"data\":{\"status\":false,\"message\":1}}") << "bilgi" << "ERROR_NO_EMAIL";
-        QTest::newRow("2 no password") << QByteArray("{\"data\":{\"status\":false,\"message\":2}}") << "bilgi" << "ERROR_NO_PASSWORD";
-        QTest::newRow("3 wrong password") << QByteArray("{\"data\":{\"status\":false,\"message\":3}}") << "evethayir" << "ERROR_WRONG_PASSWORD";
-        QTest::newRow("4 wrong both") << QByteArray("{\"data\":{\"status\":false,\"message\":4}}") << "bilgi" << "ERROR_WRONG_EMAIL_PASSWORD";
-        QTest::newRow("5 unknown") << QByteArray("{\"data\":{\"status\":false,\"message\":5}}") << "" << "";
-        QTest::newRow("no message") << QByteArray("{\"data\":{\"status\":false}}") << "" << "";
-        QTest::newRow("not json") << QByteArray("<html>busy</html>") << "" << "";
+        QTest::newRow("1 no e-mail") << "en_US" << QByteArray("{\"data\":{\"status\":false,\"message\":1}}") << "bilgi" << "ERROR_NO_EMAIL";
+        QTest::newRow("2 no password") << "en_US" << QByteArray("{\"data\":{\"status\":false,\"message\":2}}") << "bilgi" << "ERROR_NO_PASSWORD";
+        QTest::newRow("3 wrong password") << "en_US" << QByteArray("{\"data\":{\"status\":false,\"message\":3}}") << "evethayir" << "ERROR_WRONG_PASSWORD";
+        QTest::newRow("4 wrong both") << "en_US" << QByteArray("{\"data\":{\"status\":false,\"message\":4}}") << "bilgi" << "ERROR_WRONG_EMAIL_PASSWORD";
+        QTest::newRow("5 unknown") << "en_US" << QByteArray("{\"data\":{\"status\":false,\"message\":5}}") << "" << "";
+        QTest::newRow("no message") << "en_US" << QByteArray("{\"data\":{\"status\":false}}") << "" << "";
+        QTest::newRow("not json") << "en_US" << QByteArray("<html>busy</html>") << "" << "";
+        QTest::newRow("3 wrong password tr_TR") << "tr_TR" << QByteArray("{\"data\":{\"status\":false,\"message\":3}}") << "evethayir" << "ERROR_WRONG_PASSWORD";
+        QTest::newRow("4 wrong both tr_TR") << "tr_TR" << QByteArray("{\"data\":{\"status\":false,\"message\":4}}") << "bilgi" << "ERROR_WRONG_EMAIL_PASSWORD";
     }
     void refusalMessages()
     {
+        QFETCH(QString, locale);
         QFETCH(QByteArray, reply);
         QFETCH(QString, dialog);
         QFETCH(QString, key);
         QmlWarningGuard guard;
         Fixture f;
+        f.setDeviceLocale(locale);
         QVERIFY(f.start());
+        QCOMPARE(ResourceManager::instance()->localeChain(), QStringList{locale});
         f.useScripted();
         f.script(QStringLiteral("login2"), reply);
         QVERIFY(f.show(QStringLiteral("SignInManuel")));
+        QCOMPARE(findItem(f.page(), QStringLiteral("btnSignIn"))->property("text").toString(), buttonsText("SIGN_IN"));
+        QCOMPARE(findItem(f.page(), QStringLiteral("lnkForget"))->property("text").toString(), buttonsText("FORGOT_PASSWORD"));
+        screenshot(f.app->window(), QStringLiteral("SignInManuel_") + locale);
         f.type(QStringLiteral("txtKimlikNo"), QStringLiteral("x@example.com"));
         f.type(QStringLiteral("txtPassword"), QStringLiteral("whatever"));
         f.tap(QStringLiteral("btnSignIn"));
@@ -114,7 +127,7 @@ private slots:
         QCOMPARE(f.page()->objectName(), QStringLiteral("SignInManuel"));
         QCOMPARE(findItem(f.page(), QStringLiteral("txtKimlikNo"))->property("text").toString(), QStringLiteral("x@example.com"));
         if (!dialog.isEmpty())
-            screenshot(f.app->window(), QStringLiteral("signin_refused_") + key);
+            screenshot(f.app->window(), QStringLiteral("signin_refused_") + key + QLatin1Char('_') + locale);
         QVERIFY(f.rows(QStringLiteral("SELECT id FROM users")).isEmpty());
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }

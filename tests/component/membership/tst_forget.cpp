@@ -22,31 +22,47 @@ class tst_forget : public QObject
     Q_OBJECT
 private slots:
     void init() { Timers::setScale(0.02); }
-    void cleanup() { Timers::setScale(1.0); }
+    void cleanup()
+    {
+        Timers::setScale(1.0);
+        ResourceManager::instance()->setLocaleChain({QStringLiteral("en_US")});
+    }
 
     // The reply decides the message; the address goes out as typed.
     void replies_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("email");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("known address") << "known+1@example.com" << "bilgi: " + text("alerts", "FORGET_SUCCESS");
-        QTest::newRow("unknown address") << "nobody@example.com" << "bilgi: " + text("buttons", "ERROR_NO_ACCOUNT");
-        QTest::newRow("empty address") << "" << "bilgi: " + text("buttons", "ERROR_NO_EMAIL");
+        QTest::addColumn<QString>("bundle");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("known address") << "en_US" << "known+1@example.com" << "alerts" << "FORGET_SUCCESS";
+        QTest::newRow("unknown address") << "en_US" << "nobody@example.com" << "buttons" << "ERROR_NO_ACCOUNT";
+        QTest::newRow("empty address") << "en_US" << "" << "buttons" << "ERROR_NO_EMAIL";
+        QTest::newRow("known address tr_TR") << "tr_TR" << "known+1@example.com" << "alerts" << "FORGET_SUCCESS";
+        QTest::newRow("unknown address tr_TR") << "tr_TR" << "nobody@example.com" << "buttons" << "ERROR_NO_ACCOUNT";
     }
     void replies()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, email);
-        QFETCH(QString, shown);
+        QFETCH(QString, bundle);
+        QFETCH(QString, key);
         QmlWarningGuard guard;
         Fixture f;
+        f.setDeviceLocale(locale);
         QVERIFY(f.start());
+        QCOMPARE(ResourceManager::instance()->localeChain(), QStringList{locale});
         StandInAccount a;
         a.email = QStringLiteral("known+1@example.com");
         a.password = QStringLiteral("old1");
         f.server.addAccount(a);
-        QVERIFY(openPage(f));
+        QQuickItem* page = openPage(f);
+        QVERIFY(page);
+        QCOMPARE(findItem(page, QStringLiteral("lblTitle"))->property("text").toString(), text("buttons", "FORGOT_PASSWORD"));
+        screenshot(f.app->window(), QStringLiteral("forget_") + locale);
         f.type(QStringLiteral("txtEmail"), email);
         f.tap(QStringLiteral("btnCreateNewUser"));
+        const QString shown = QStringLiteral("bilgi: ") + ResourceManager::instance()->getString(bundle, key);
         QTRY_COMPARE(openDialogs(), QStringList{shown});
         QCOMPARE(f.server.lastRequest(QStringLiteral("forget"))->value(QStringLiteral("email")), email);
         QCOMPARE(f.server.lastRequest(QStringLiteral("forget"))->names(), QStringList{QStringLiteral("email")});
