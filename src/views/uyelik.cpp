@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QQmlComponent>
@@ -22,8 +21,6 @@ namespace {
 
 const QString kWaitText = QStringLiteral("Gerekli Dil Dosyaları Yükleyiniyor Lütfen Bekleyiniz");
 constexpr qreal kOffscreen = 3000;
-
-bool turkishUi() { return QLocale().language() == QLocale::Turkish; }
 
 } // namespace
 
@@ -51,8 +48,7 @@ QUrl uyelik::levelListUrl() { return L::screenUrl(QStringLiteral("konu_listesi")
 
 QString uyelik::failureText(const QString& what)
 {
-    const QString head = turkishUi() ? QStringLiteral("Üyelik tamamlanamadı.")
-                                     : QStringLiteral("Membership could not be completed.");
+    const QString head = L::alerts(QStringLiteral("ONBOARDING_FAILED"));
     return what.isEmpty() ? head : head + QLatin1Char('\n') + what;
 }
 
@@ -265,8 +261,7 @@ void uyelik::goToNextPage()
     try {
         if (m_db->deactiveAlluser() == 0 || m_db->updateActiveUser(m_user.id) == 0
             || m_db->updateUser(m_user) == 0) {
-            stop(failureText(turkishUi() ? QStringLiteral("Öğrenci kaydı bulunamadı.")
-                                         : QStringLiteral("The learner's record was not found.")));
+            stop(failureText(L::alerts(QStringLiteral("LEARNER_NOT_FOUND"))));
             return;
         }
         // A learner signing in again keeps the rows of the first visit.
@@ -316,9 +311,7 @@ void uyelik::onLevelReply(bool ok, const QString& body)
     pushLevelList();
     // The list opens with the fresh rows; the learner hears why the progress is missing.
     if (!ok)
-        L::showBilgi(
-            turkishUi() ? QStringLiteral("Seviye ilerlemeniz sunucudan alınamadı.")
-                        : QStringLiteral("Your level progress could not be fetched from the server."));
+        L::showBilgi(L::alerts(QStringLiteral("LEVEL_PROGRESS_FAILED")));
 }
 
 void uyelik::applyLevels(const QJsonObject& reply)

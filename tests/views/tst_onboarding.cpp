@@ -6,6 +6,7 @@
 #include "platform/AppEvents.h"
 #include "platform/AppSettings.h"
 #include "platform/DeviceInfo.h"
+#include "platform/ResourceManager.h"
 #include "platform/Timers.h"
 #include "views/uyelik.h"
 #include "vuk/ViewData.h"
@@ -303,6 +304,8 @@ private slots:
         const QList<PopupDialog*> open = PopupDialog::openPopups();
         QCOMPARE(open.size(), 1);
         QVERIFY(open.first()->inherits("bilgi"));
+        QCOMPARE(open.first()->message(),
+                 ResourceManager::instance()->getString(QStringLiteral("alerts"), QStringLiteral("LEVEL_PROGRESS_FAILED")));
         QCOMPARE(open.first()->activeView(), s.active());
         screenshot(s.window(), QStringLiteral("uyelik_level_request_failed"));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
