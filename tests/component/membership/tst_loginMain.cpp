@@ -148,6 +148,28 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // Known account without a class: no local row here; on to the main language
+    // with the account's id, name and coins in the record.
+    void knownAccountWithoutClass()
+    {
+        QmlWarningGuard guard;
+        Social s;
+        QVERIFY(s.start());
+        const int id = s.addSocial(QStringLiteral("fb"), {});
+        s.f.tap(QStringLiteral("btnSignInWithFacebook"));
+        QVERIFY(s.f.waitForPage(QStringLiteral("SelectMainLang"), 15000));
+        const UserObj u = s.f.screen->userValue();
+        QCOMPARE(u.id, id);
+        QCOMPARE(u.user, QStringLiteral("Zeynep Kaya"));
+        QCOMPARE(u.langcoin, 75);
+        QCOMPARE(u.usertype, QStringLiteral("fb"));
+        QVERIFY(u.password.isEmpty());
+        QVERIFY(s.f.rows(QStringLiteral("SELECT id FROM users")).isEmpty());
+        QVERIFY(PopupDialog::openPopups().isEmpty());
+        QCOMPARE(s.f.screen->completion(), uyelik::NotStarted);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
     // Three classes: all rows get their class id in reply order, then the chooser.
     void knownAccountWithThreeClasses()
     {
