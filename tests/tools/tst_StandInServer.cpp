@@ -55,7 +55,9 @@ private slots:
         QCOMPARE(r.value("status").toBool(), true);
         const int userId = r.value("userid").toInt();
         QVERIFY(userId > 0);
-        QVERIFY(!r.value("usercode").toString().isEmpty());
+        QVERIFY(r.value("usercode").isDouble()); // codes are JSON numbers
+        const qint64 code = r.value("usercode").toInteger();
+        QVERIFY(code > 0);
         QVERIFY(r.value("classid").toInt() > 0);
 
         // The same address again is refused.
@@ -71,6 +73,7 @@ private slots:
             const QJsonObject customer = data(r).value("customer").toObject();
             QCOMPARE(customer.value("OgrenciID").toInt(), userId);
             QCOMPARE(customer.value("Email").toString(), email);
+            QCOMPARE(customer.value("TCKimlikNo"), QJsonValue(code));
             QCOMPARE(customer.value("mainlang").toInt(), 1);
             QCOMPARE(data(r).value("totalclass").toInt(), 1);
             QCOMPARE(data(r).value("classes").toArray().at(0).toObject().value("ogrenimDili").toInt(), 7);
@@ -143,7 +146,7 @@ private slots:
         QCOMPARE(r.value("action").toString(), QStringLiteral("register"));
         const int id = r.value("userid").toInt();
         QVERIFY(id > 0);
-        QVERIFY(r.value("usercode").toString() != QStringLiteral("fb-778"));
+        QVERIFY(r.value("usercode").isDouble()); // the account's code, not the provider's id
 
         // Known from now on, first without a class, then with one.
         r = post(s, "checksocial", form);

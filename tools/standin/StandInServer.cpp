@@ -359,7 +359,7 @@ int StandInServer::addAccount(const StandInAccount& a)
     const int id = q.lastInsertId().toInt();
     QSqlQuery c(db());
     c.prepare(QStringLiteral("UPDATE accounts SET usercode = ? WHERE id = ?"));
-    c.addBindValue(QStringLiteral("DV%1").arg(100000 + id));
+    c.addBindValue(QString::number(100000 + id));
     c.addBindValue(id);
     c.exec();
     if (!a.password.isEmpty())
@@ -402,6 +402,12 @@ QJsonObject StandInServer::customerJson(int userId) const
     q.addBindValue(userId);
     if (!q.exec() || !q.next())
         return {};
+    // The account's code is a JSON number, as every code the service sends
+    // (state files of older runs hold a text code).
+    bool numeric = false;
+    qint64 code = q.value(4).toLongLong(&numeric);
+    if (!numeric)
+        code = 100000 + q.value(0).toInt();
     // The real service also carries the password here; the stand-in sends a
     // placeholder so tests can see the client leaves it alone.
     return QJsonObject{
@@ -409,7 +415,7 @@ QJsonObject StandInServer::customerJson(int userId) const
         {QStringLiteral("Email"), q.value(1).toString()},
         {QStringLiteral("Adi"), q.value(2).toString()},
         {QStringLiteral("Soyadi"), q.value(3).toString()},
-        {QStringLiteral("TCKimlikNo"), q.value(4).toString()},
+        {QStringLiteral("TCKimlikNo"), code},
         {QStringLiteral("puan"), q.value(5).toInt()},
         {QStringLiteral("langcoin"), q.value(6).toInt()},
         {QStringLiteral("mainlang"), q.value(7).toInt()},

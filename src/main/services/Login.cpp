@@ -99,6 +99,9 @@ void Login::send(const QString& command, const Fields& fields)
     QNetworkRequest request(QUrl(m_base + command));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(timeout);
+    // Nothing carries over between clients: no session cookie in or out.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     QNetworkReply* reply = manager()->post(request, body);
     m_reply = reply;
     connect(reply, &QNetworkReply::finished, this, &Login::onFinished);

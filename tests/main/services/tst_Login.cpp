@@ -402,6 +402,26 @@ private slots:
                  QJsonValue(false));
     }
 
+    // A session cookie the service sets must not ride along with the next
+    // client's command: clients keep nothing between them.
+    void noCookiesCarriedBetweenClients()
+    {
+        auto seen = std::make_shared<QList<QByteArray>>();
+        server->http().route(QStringLiteral("/cookie/<arg>"), [seen](const QString&, const QHttpServerRequest& req) {
+            seen->append(req.value(QByteArrayLiteral("Cookie")));
+            QHttpServerResponse resp(QJsonObject{{QStringLiteral("status"), true}});
+            resp.addHeader(QByteArrayLiteral("Set-Cookie"), QByteArrayLiteral("PHPSESSID=abc123; Path=/"));
+            return resp;
+        });
+        device.appId = QStringLiteral("com.kurum.dorv");
+        AppSettings::set(AppSettings::CorporateBase, server->baseUrl() + QStringLiteral("cookie/"));
+        Login first;
+        QVERIFY(run(first, [](Login& l) { l.forget(kEmail); }));
+        Login second;
+        QVERIFY(run(second, [](Login& l) { l.forget(kEmail); }));
+        QCOMPARE(*seen, (QList<QByteArray>{QByteArray(), QByteArray()}));
+    }
+
     void refusedConnectionGivesOneError()
     {
         QTcpServer probe;
