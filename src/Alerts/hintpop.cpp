@@ -50,11 +50,11 @@ QString hintpop::safeHtml(const QString& html)
     QString s = html;
     // Elements that run code or pull in other documents go with their content.
     static const RE paired(
-        QStringLiteral("<\\s*(script|style|iframe|frame|frameset|object|embed|applet|noscript|template|svg|math)\\b.*?<\\s*/\\s*\\1\\s*>"),
+        QStringLiteral("<\\s*(script|iframe|frame|frameset|object|embed|applet|noscript|template|svg|math)\\b.*?<\\s*/\\s*\\1\\s*>"),
         opts);
     s.remove(paired);
     static const RE single(
-        QStringLiteral("<\\s*/?\\s*(script|style|iframe|frame|frameset|object|embed|applet|noscript|template|svg|math|img|picture|source|video|audio|track|link|meta|base|form|input|button|textarea|select)\\b[^>]*>"),
+        QStringLiteral("<\\s*/?\\s*(script|iframe|frame|frameset|object|embed|applet|noscript|template|svg|math|img|picture|source|video|audio|track|link|meta|base|form|input|button|textarea|select)\\b[^>]*>"),
         opts);
     s.remove(single);
     // Event handlers and every attribute that references another resource.
@@ -62,7 +62,7 @@ QString hintpop::safeHtml(const QString& html)
         QStringLiteral("\\s(on[a-z]+|src|srcset|href|background|action|formaction|poster|data|xlink:href|lowsrc|dynsrc)\\s*=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]*)"),
         opts);
     s.remove(attrs);
-    // CSS references (url(...), @import) inside style attributes.
+    // The page keeps its style sheet; CSS references (url(...), @import) load nothing.
     static const RE cssUrl(QStringLiteral("url\\s*\\([^)]*\\)|@import"), opts);
     s.replace(cssUrl, QStringLiteral("none"));
     return s;

@@ -454,6 +454,11 @@ private slots:
                                             << QStringList{"iframe", "object", "embed", "in<"} << QStringList{"ok"};
         QTest::newRow("css url") << "<p style=\"background:url(http://evil.example/a.png)\">c</p>"
                                  << QStringList{"evil"} << QStringList{"c</p>"};
+        QTest::newRow("style sheet stays") << "<style>p { color: #c00; }</style><p>s</p>" << QStringList{}
+                                           << QStringList{"<style>p { color: #c00; }</style>", "<p>s</p>"};
+        QTest::newRow("style sheet loads nothing")
+            << "<style>@import 'x.css'; p { background: url(http://evil.example/a.png); }</style><p>s</p>"
+            << QStringList{"@import", "url(", "evil"} << QStringList{"<style>", "</style>", "<p>s</p>"};
         QTest::newRow("plain markup stays") << "<h1>Başlık</h1><ul><li>bir</li></ul><table><tr><td>1</td></tr></table>"
                                             << QStringList{} << QStringList{"<h1>Başlık</h1>", "<li>bir</li>", "<td>1</td>"};
     }
