@@ -148,6 +148,28 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // Known account without a class: no local row here; on to the main language
+    // with the account's id, name and coins in the record.
+    void knownAccountWithoutClass()
+    {
+        QmlWarningGuard guard;
+        Social s;
+        QVERIFY(s.start());
+        const int id = s.addSocial(QStringLiteral("fb"), {});
+        s.f.tap(QStringLiteral("btnSignInWithFacebook"));
+        QVERIFY(s.f.waitForPage(QStringLiteral("SelectMainLang"), 15000));
+        const UserObj u = s.f.screen->userValue();
+        QCOMPARE(u.id, id);
+        QCOMPARE(u.user, QStringLiteral("Zeynep Kaya"));
+        QCOMPARE(u.langcoin, 75);
+        QCOMPARE(u.usertype, QStringLiteral("fb"));
+        QVERIFY(u.password.isEmpty());
+        QVERIFY(s.f.rows(QStringLiteral("SELECT id FROM users")).isEmpty());
+        QVERIFY(PopupDialog::openPopups().isEmpty());
+        QCOMPARE(s.f.screen->completion(), uyelik::NotStarted);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
     // Three classes: all rows get their class id in reply order, then the chooser.
     void knownAccountWithThreeClasses()
     {
@@ -246,7 +268,8 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
-    // The sign-in waits for the click to end, and starts also when it cannot play.
+    // The sign-in waits for the click to end; a click that cannot play starts
+    // nothing, and the next tap whose click ends signs in.
     void clickSound_data()
     {
         QTest::addColumn<bool>("fails");
@@ -265,10 +288,17 @@ private slots:
         QVERIFY(s.sound.playing()->url.toString().endsWith(QLatin1String("sesler/click.mp3")));
         QTest::qWait(200);
         QVERIFY(s.browser.opened.isEmpty());
-        if (fails)
+        if (fails) {
             s.sound.playing()->fail();
-        else
-            s.sound.playing()->finish();
+            QTRY_VERIFY(!s.f.page()->property("busy").toBool());
+            QTest::qWait(200);
+            QVERIFY(s.browser.opened.isEmpty());
+            QCOMPARE(s.f.server.requestCount(QStringLiteral("checksocial")), 0);
+            QVERIFY(PopupDialog::openPopups().isEmpty());
+            s.f.tap(QStringLiteral("btnSignInWithFacebook"));
+            QTRY_VERIFY(s.sound.playing());
+        }
+        s.sound.playing()->finish();
         QTRY_COMPARE_WITH_TIMEOUT(s.f.server.requestCount(QStringLiteral("checksocial")), 1, 15000);
         QCOMPARE(s.browser.opened.size(), 1);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
