@@ -30,6 +30,7 @@ Popup {
         Label {
             objectName: "message"
             text: popup.dialog.message
+            textFormat: Text.PlainText // shown as given, markup included
             visible: text.length > 0
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter

@@ -33,6 +33,7 @@ Popup {
         Label {
             objectName: "alertMessageText"
             text: popup.dialog.message
+            textFormat: Text.PlainText // shown as given, markup included
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -195,6 +195,32 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // A message (a server's text, a filled-in placeholder) is shown as given, markup included.
+    void messageShownAsGiven_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("bilgi") << "bilgi" << "alertMessageText";
+        QTest::newRow("evethayir") << "evethayir" << "alertMessageText";
+        QTest::newRow("tamam") << "tamam" << "alertMessageText";
+        QTest::newRow("bekleyin") << "bekleyin" << "message";
+    }
+
+    void messageShownAsGiven()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, label);
+        QmlWarningGuard guard;
+        const QString message = QStringLiteral("<b>1</b><br>2 &amp; 3");
+        QPointer<PopupDialog> d = type == QLatin1String("bekleyin") ? new bekleyin : make(type);
+        d->show(message);
+        QQuickItem* text = part(d, label.toLatin1().constData());
+        QCOMPARE(text->property("text").toString(), message);
+        // Read as markup it would break into two lines.
+        QCOMPARE(text->property("lineCount").toInt(), 1);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
     void removalGivesNoCloseEvent()
     {
         QmlWarningGuard guard;
