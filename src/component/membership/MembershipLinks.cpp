@@ -216,14 +216,14 @@ void logAppEvent(QObject* facebook, const QString& name, const QVariant& value, 
         missing("FacebookHelper");
 }
 
-void playClick(QObject* ctx, Done ended, Done failed)
+void playClick(QObject* ctx, Done ended)
 {
     auto* sound = new Sescal(QStringLiteral("sesler/click.mp3"), ctx);
+    if (!ended)
+        return;
     // Sescal reports once, either way, and then goes.
-    if (ended)
-        QObject::connect(sound, &Sescal::tamamlandi, ctx, ended);
-    if (failed)
-        QObject::connect(sound, &Sescal::error, ctx, [failed](const QString&) { failed(); });
+    QObject::connect(sound, &Sescal::tamamlandi, ctx, ended);
+    QObject::connect(sound, &Sescal::error, ctx, [ended](const QString&) { ended(); });
 }
 
 } // namespace MembershipLinks

@@ -63,8 +63,8 @@ void googleSignIn(QObject* ctx, std::function<void(const UserObj&)> ok, Done fai
 void logAppEvent(QObject* facebook, const QString& name, const QVariant& value = {},
                  const QVariantMap& params = {});
 
-// Plays "sesler/click.mp3"; ended runs once it has played to its end (may be
-// empty: do not wait), failed instead when it cannot play.
-void playClick(QObject* ctx, Done ended, Done failed = {});
+// Plays "sesler/click.mp3"; ended runs once when it ends or fails to play
+// (may be empty: do not wait).
+void playClick(QObject* ctx, Done ended);
 
 } // namespace MembershipLinks

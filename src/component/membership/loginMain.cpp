@@ -33,18 +33,17 @@ void loginMain::startProvider(bool facebook)
         return;
     setBusy(true);
     QPointer<loginMain> self(this);
-    auto fail = [self] { if (self) self->setBusy(false); };
-    // The sign-in starts when the click has been heard; a click that cannot
-    // play starts nothing, and the next tap tries again.
-    L::playClick(this, [self, facebook, fail] {
+    // The sign-in starts when the click has been heard, or at once when it cannot play.
+    L::playClick(this, [self, facebook] {
         if (!self)
             return;
         auto ok = [self](const UserObj& user) { if (self) self->providerSignedIn(user); };
+        auto fail = [self] { if (self) self->setBusy(false); };
         if (facebook)
             L::facebookLogin(self->m_facebook, ok, fail);
         else
             L::googleSignIn(self, ok, fail);
-    }, fail);
+    });
 }
 
 void loginMain::providerSignedIn(const UserObj& provided)

@@ -268,8 +268,7 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
-    // The sign-in waits for the click to end; a click that cannot play starts
-    // nothing, and the next tap whose click ends signs in.
+    // The sign-in waits for the click to end, and starts also when it cannot play.
     void clickSound_data()
     {
         QTest::addColumn<bool>("fails");
@@ -288,17 +287,10 @@ private slots:
         QVERIFY(s.sound.playing()->url.toString().endsWith(QLatin1String("sesler/click.mp3")));
         QTest::qWait(200);
         QVERIFY(s.browser.opened.isEmpty());
-        if (fails) {
+        if (fails)
             s.sound.playing()->fail();
-            QTRY_VERIFY(!s.f.page()->property("busy").toBool());
-            QTest::qWait(200);
-            QVERIFY(s.browser.opened.isEmpty());
-            QCOMPARE(s.f.server.requestCount(QStringLiteral("checksocial")), 0);
-            QVERIFY(PopupDialog::openPopups().isEmpty());
-            s.f.tap(QStringLiteral("btnSignInWithFacebook"));
-            QTRY_VERIFY(s.sound.playing());
-        }
-        s.sound.playing()->finish();
+        else
+            s.sound.playing()->finish();
         QTRY_COMPARE_WITH_TIMEOUT(s.f.server.requestCount(QStringLiteral("checksocial")), 1, 15000);
         QCOMPARE(s.browser.opened.size(), 1);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
