@@ -68,6 +68,7 @@ Login::~Login() { abandon(); }
 
 void Login::abandon()
 {
+    ++m_sent; // a failure still queued for the earlier command is dropped
     if (m_reply) {
         QNetworkReply* r = m_reply;
         m_reply = nullptr;
@@ -79,7 +80,13 @@ void Login::abandon()
 
 void Login::failLater()
 {
-    QMetaObject::invokeMethod(this, [this] { emit error(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, sent = m_sent] {
+            if (sent == m_sent)
+                emit error();
+        },
+        Qt::QueuedConnection);
 }
 
 void Login::send(const QString& command, const Fields& fields)

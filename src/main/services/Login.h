@@ -90,4 +90,5 @@ private:
     QString m_data;
     QPointer<QNetworkReply> m_reply;
     QString m_command; // for failure notes; never bodies
+    quint64 m_sent = 0; // bumped whenever the command under way is dropped
 };

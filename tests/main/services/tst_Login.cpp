@@ -481,7 +481,31 @@ private slots:
         QVERIFY(slow.getData().isEmpty());
     }
 
-    // A client dropped while its request is under way reports nothing and does not crash.
+    // A second command on the same client abandons the first: one event in all.
+    void secondCommandAbandonsTheFirst_data()
+    {
+        QTest::addColumn<bool>("refusedBase");
+        QTest::newRow("served") << false;
+        QTest::newRow("refused base") << true;
+    }
+    void secondCommandAbandonsTheFirst()
+    {
+        QFETCH(bool, refusedBase);
+        if (refusedBase)
+            AppSettings::set(AppSettings::ConsumerBase, QStringLiteral("http://example.com/index.php?route=api/user/"));
+        Login login;
+        QSignalSpy ok(&login, &Login::success);
+        QSignalSpy failed(&login, &Login::error);
+        login.getClasses(seededUser);
+        login.getuserlevels(seededUser, 7);
+        QTRY_COMPARE(ok.count() + failed.count(), 1);
+        QTest::qWait(300);
+        QCOMPARE(ok.count() + failed.count(), 1);
+        QCOMPARE(failed.count(), refusedBase ? 1 : 0);
+        if (!refusedBase)
+            QVERIFY(login.getData().contains(QLatin1String("levels")));
+    }
+
     // updatelevel against a real database: points from the word scores, the
     // local row saved before the upload, the fields of the table in order.
     void updatelevelSumsTheWordScores()
