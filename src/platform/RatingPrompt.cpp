@@ -131,10 +131,11 @@ bool LocalRatingPrompt::checkNow()
     const QDateTime since = s.value(QStringLiteral("since")).toDateTime();
     const QDateTime remindAt = s.value(QStringLiteral("remindAt")).toDateTime();
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    // Days of use by the clock: daysTo() counts midnights and would ask up to a day early.
     if (remindAt.isValid()) {
         if (now < remindAt)
             return false;
-    } else if (!since.isValid() || since.daysTo(now) < m_options.daysUntilPrompt
+    } else if (!since.isValid() || since.secsTo(now) < qint64(m_options.daysUntilPrompt) * 86400
                || s.value(QStringLiteral("launches")).toInt() < m_options.usesUntilPrompt) {
         return false;
     }

@@ -16,10 +16,10 @@ QSettings counts()
     return QSettings(QDir(AppPaths::storageFolder()).filePath("rateprompt.ini"), QSettings::IniFormat);
 }
 // Days of use and launches so far (this start adds one launch).
-void seed(int daysAgo, int launches)
+void seed(int daysAgo, int launches, int hoursShort = 0)
 {
     QSettings s = counts();
-    s.setValue("since", QDateTime::currentDateTimeUtc().addDays(-daysAgo));
+    s.setValue("since", QDateTime::currentDateTimeUtc().addDays(-daysAgo).addSecs(3600 * hoursShort));
     s.setValue("launches", launches);
     s.setValue("version", QCoreApplication::applicationVersion());
     s.sync();
@@ -62,19 +62,22 @@ private slots:
         QTest::addColumn<int>("daysAgo");
         QTest::addColumn<int>("launchesBefore");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("both reached") << 10 << 9 << true;
-        QTest::newRow("days short") << 9 << 50 << false;
-        QTest::newRow("launches short") << 30 << 8 << false;
-        QTest::newRow("first start") << 0 << 0 << false;
+        QTest::addColumn<int>("hoursShort");
+        QTest::newRow("both reached") << 10 << 9 << true << 0;
+        QTest::newRow("days short") << 9 << 50 << false << 0;
+        QTest::newRow("an hour short of ten days") << 10 << 50 << false << 1;
+        QTest::newRow("launches short") << 30 << 8 << false << 0;
+        QTest::newRow("first start") << 0 << 0 << false << 0;
     }
     void dueAfterTenDaysAndTenLaunches()
     {
         QFETCH(int, daysAgo);
         QFETCH(int, launchesBefore);
         QFETCH(bool, shown);
+        QFETCH(int, hoursShort);
         TestSupport::TestStorage storage;
         if (launchesBefore)
-            seed(daysAgo, launchesBefore);
+            seed(daysAgo, launchesBefore, hoursShort);
         LocalRatingPrompt p;
         QSignalSpy shownSpy(&p, &RatingPrompt::promptShown);
         p.configure(options());
