@@ -104,10 +104,6 @@ void LessonDownloader::indirici(int levelNo)
 
 void LessonDownloader::startNext()
 {
-    if (m_data) {
-        m_data->lessonNo = m_levelNo;
-        emit m_data->changed();
-    }
     for (int i = 0; i < ArchiveCount; ++i) {
         const auto a = Archive(i);
         if (m_marks[a])
@@ -134,6 +130,11 @@ void LessonDownloader::start(Archive a)
     connect(y, &Yukleyici::zipsuccess, this, [this, y, a] {
         y->deleteLater();
         m_marks[a] = true;
+        // The level is named on the navigation object once an archive of it has landed.
+        if (m_data) {
+            m_data->lessonNo = m_levelNo;
+            emit m_data->changed();
+        }
         startNext();
     });
     connect(y, &Yukleyici::ziperror, this, [this, y] {

@@ -157,32 +157,40 @@ private slots:
     void failingArchiveEndsInOneError_data()
     {
         QTest::addColumn<Fault>("fault");
-        QTest::newRow("stall") << Fault::Stall;
-        QTest::newRow("404 page") << Fault::NotFound;
-        QTest::newRow("truncated") << Fault::Truncated;
-        QTest::newRow("climbing entry") << Fault::BadEntry;
-        QTest::newRow("not a zip") << Fault::NotZip;
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("stall") << Fault::Stall << kPictures;
+        QTest::newRow("404 page") << Fault::NotFound << kPictures;
+        QTest::newRow("truncated") << Fault::Truncated << kPictures;
+        QTest::newRow("climbing entry") << Fault::BadEntry << kPictures;
+        QTest::newRow("not a zip") << Fault::NotZip << kPictures;
+        QTest::newRow("first archive 404 page") << Fault::NotFound << kSounds;
     }
 
     void failingArchiveEndsInOneError()
     {
         QFETCH(Fault, fault);
+        QFETCH(QString, failing);
         ContentServer server;
         server.content().setContentFolder(m_serverDir.path());
-        server.content().setFault(fault, "mobile/resimler/");
+        server.content().setFault(fault, failing);
         TestSupport::TestStorage storage;
         storage.installDatabase();
         storage.makeContentTree();
         QVERIFY(writeFile(root(storage) + "/resimler/5/1.jpg", "another level"));
         Fetch f(storage.path(), server.baseUrl());
+        f.data.lessonNo = 9;
         f.downloader->indirici(1);
         QTRY_COMPARE(f.ends(), 1);
         QTest::qWait(200);
         QCOMPARE(f.bad->count(), 1);
         QCOMPARE(f.ok->count(), 0);
-        QCOMPARE(server.content().requests(), (QStringList{kSounds, kPictures})); // nothing after the failure
+        const QStringList order{kSounds, kPictures};
+        QCOMPARE(server.content().requests(), order.mid(0, order.indexOf(failing) + 1)); // nothing after the failure
+        // the level is written into the navigation object only once one of its archives has landed
+        QCOMPARE(f.data.lessonNo, failing == kSounds ? 9 : 1);
         const auto tree = snapshot(storage.path());
-        QVERIFY(tree.contains("videvirazo/sesler/ingilizce/1/40.mp3")); // the whole first archive stays
+        if (failing == kPictures)
+            QVERIFY(tree.contains("videvirazo/sesler/ingilizce/1/40.mp3")); // the whole first archive stays
         QCOMPARE(snapshot(root(storage) + "/resimler"), (QMap<QString, QByteArray>{{"5", "<dir>"}, {"5/1.jpg", "another level"}}));
         for (const QString& p : tree.keys())
             QVERIFY2(!p.contains("outside") && !p.endsWith("file.zip"), qPrintable(p));

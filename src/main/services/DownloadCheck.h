@@ -18,8 +18,11 @@ QNetworkRequest request(const QUrl& url);
 // Only http(s) and local files are fetched.
 bool isFetchable(const QUrl& url);
 
-// Empty when the reply ended without a network error, with a 2xx status (for
-// HTTP) and with as many body bytes as it announced; else why not.
+// Empty when the reply came to its end: no network error and as many body
+// bytes as it announced, whatever its HTTP status; else why not.
+QString unfinished(QNetworkReply* reply, qint64 bodyBytes);
+
+// As unfinished(), and for HTTP also a 2xx status.
 QString failure(QNetworkReply* reply, qint64 bodyBytes);
 
 } // namespace DownloadCheck

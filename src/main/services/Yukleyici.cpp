@@ -59,7 +59,8 @@ void Yukleyici::onFinished()
     QNetworkReply* reply = m_reply;
     reply->deleteLater();
     const QByteArray body = reply->readAll();
-    const QString why = DownloadCheck::failure(reply, body.size());
+    // Whatever the status, a whole reply is the archive: an error page fails in the unpacking.
+    const QString why = DownloadCheck::unfinished(reply, body.size());
     if (!why.isEmpty()) {
         failFetch(why);
         return;

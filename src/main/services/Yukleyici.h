@@ -10,9 +10,10 @@ class QNetworkReply;
 
 // Fetches one archive, saves it as "file.zip" in its target folder and unpacks
 // it there. "success" once the archive is saved, then "zipsuccess" (unpacked,
-// archive deleted) or "ziperror"; "error" when the fetch fails, times out or
-// brings an HTTP error status. Each run ends in exactly one of "zipsuccess",
-// "ziperror" and "error", and a failed run leaves the target as it was.
+// archive deleted) or "ziperror" (also for an error page in its place);
+// "error" when the fetch fails or times out. Each run ends in exactly one of
+// "zipsuccess", "ziperror" and "error", and a failed run leaves the target as
+// it was.
 class Yukleyici : public QObject
 {
     Q_OBJECT

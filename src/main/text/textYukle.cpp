@@ -5,10 +5,35 @@
 #include <QUrl>
 
 namespace {
-QString formDecode(QByteArray part)
+int hexValue(char c)
 {
-    part.replace('+', ' ');
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(part));
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Form decoding: "+" is a blank, "%XY" a byte; a "%" without two hex digits
+// stays as it is (QByteArray::fromPercentEncoding would make a byte of it).
+QString formDecode(const QByteArray& part)
+{
+    QByteArray out;
+    out.reserve(part.size());
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        const char c = part.at(i);
+        if (c == '+') {
+            out.append(' ');
+        } else if (c == '%' && i + 2 < part.size() && hexValue(part.at(i + 1)) >= 0 && hexValue(part.at(i + 2)) >= 0) {
+            out.append(char(hexValue(part.at(i + 1)) * 16 + hexValue(part.at(i + 2))));
+            i += 2;
+        } else {
+            out.append(c);
+        }
+    }
+    return QString::fromUtf8(out);
 }
 } // namespace
 

@@ -24,6 +24,8 @@ private slots:
                                << true << QStringLiteral("مرحبا@안녕");
         QTest::newRow("raw utf-8") << QByteArray("yabanci=günaydın") << true << QStringLiteral("günaydın");
         QTest::newRow("apostrophe") << QByteArray("yabanci=I%27m") << true << "I'm";
+        QTest::newRow("stray percent") << QByteArray("yabanci=50%+off@%zz@100%") << true << "50% off@%zz@100%";
+        QTest::newRow("escape at the end") << QByteArray("yabanci=a%40") << true << "a@";
         QTest::newRow("trailing newline") << QByteArray("yabanci=a@b\r\n") << true << "a@b";
         QTest::newRow("empty value") << QByteArray("yabanci=") << true << "";
         QTest::newRow("missing") << QByteArray("yabancilar=a@b") << false << "";
