@@ -418,6 +418,7 @@ private slots:
     {
         SqLiteService db;
         db.createUser(learner(8));
+        db.updateActiveUser(8);
         QList<UserObj> reported;
         SqLiteService::setBalanceReporter([&](const UserObj& u) { reported << u; });
 
@@ -425,6 +426,7 @@ private slots:
         u.langcoin = 140;
         u.puan = 33;
         u.isreview = 1;
+        u.usercode = QStringLiteral("other"); // not written, nor isactive (0 here)
         QCOMPARE(db.updateUser(u), 1);
         QCOMPARE(reported.size(), 1);
         QCOMPARE(reported[0], u);
@@ -432,6 +434,8 @@ private slots:
         QCOMPARE(stored.puan, 33);
         QCOMPARE(stored.isreview, 1);
         QCOMPARE(stored.langcoin, 140);
+        QCOMPARE(stored.isactive, 1);
+        QCOMPARE(stored.usercode, QStringLiteral("c-8"));
 
         QCOMPARE(db.updateUser(learner(999)), 0); // no row: still reported
         QCOMPARE(reported.size(), 2);
