@@ -20,18 +20,19 @@ bool isFetchable(const QUrl& url)
 }
 
 namespace {
-bool isStatusError(QNetworkReply::NetworkError e)
+// Qt turns an HTTP error status into a reply error (content, protocol, proxy
+// or server kind); only the network layer's own errors mean the reply broke.
+bool isStatusError(QNetworkReply* reply)
 {
-    // Qt reports an HTTP error status as a content or a server error.
-    return (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError)
-        || (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool errorStatus = status.isValid() && (status.toInt() < 200 || status.toInt() > 299);
+    return errorStatus && reply->error() >= QNetworkReply::ProxyConnectionRefusedError;
 }
 } // namespace
 
 QString unfinished(QNetworkReply* reply, qint64 bodyBytes)
 {
-    const bool hasStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (reply->error() != QNetworkReply::NoError && !(hasStatus && isStatusError(reply->error())))
+    if (reply->error() != QNetworkReply::NoError && !isStatusError(reply))
         return reply->errorString();
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() != bodyBytes
