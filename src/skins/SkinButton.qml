@@ -6,7 +6,8 @@ import Dorv
 // `icon.source` and follows the button's state.
 T.Button {
     id: button
-    property string skin: "standartButton"
+    // Chosen by the layout; the control names no skin itself.
+    property string skin
 
     implicitWidth: implicitBackgroundWidth
     implicitHeight: implicitBackgroundHeight

@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Templates as T
 import Dorv
 
-// An image control drawn by an image skin (by default "myimageSkin").
+// An image control drawn by the image skin it names.
 T.Control {
     id: image
     property url source
-    property string skin: "myimageSkin"
+    // Chosen by the layout; the control names no skin itself.
+    property string skin
 
     implicitWidth: implicitBackgroundWidth
     implicitHeight: implicitBackgroundHeight

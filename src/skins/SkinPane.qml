@@ -6,7 +6,8 @@ import Dorv
 // the skin's background shape.
 T.Pane {
     id: pane
-    property string skin: "Footer_bg"
+    // Chosen by the layout; the control names no skin itself.
+    property string skin
 
     implicitWidth: Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, contentHeight + topPadding + bottomPadding)

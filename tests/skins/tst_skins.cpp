@@ -277,6 +277,30 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
+    void controlsNameNoSkinThemselves_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* control : {"SkinButton", "SkinPane", "SkinImage"})
+            QTest::newRow(control) << QString::fromLatin1(control);
+    }
+
+    // Only the layout picks a control's skin: left alone, a control draws none.
+    void controlsNameNoSkinThemselves()
+    {
+        QFETCH(QString, control);
+        TestSupport::QmlWarningGuard guard;
+        QQmlComponent c(m_engine);
+        c.setData(QStringLiteral("import QtQuick\nimport Dorv\n%1 { width: 80; height: 40 }").arg(control).toUtf8(),
+                  QUrl(QStringLiteral("qrc:/bare.qml")));
+        std::unique_ptr<QObject> o(c.create());
+        QVERIFY2(o, qPrintable(c.errorString()));
+        QCOMPARE(o->property("skin").toString(), QString());
+        auto* loader = o->property("background").value<QQuickItem*>();
+        QVERIFY(loader);
+        QVERIFY(!loader->property("item").value<QQuickItem*>());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
     void unknownSkinNameLoadsNothing()
     {
         QCOMPARE(SkinCatalog::kind(QStringLiteral("noSuchSkin")), QString());
@@ -522,7 +546,8 @@ private slots:
     {
         TestSupport::QmlWarningGuard guard;
         QQmlComponent c(m_engine);
-        c.setData("import QtQuick\nimport Dorv\nSkinImage { width: 80; height: 40 }", QUrl(QStringLiteral("qrc:/img.qml")));
+        c.setData("import QtQuick\nimport Dorv\nSkinImage { skin: 'myimageSkin'; width: 80; height: 40 }",
+                  QUrl(QStringLiteral("qrc:/img.qml")));
         std::unique_ptr<QObject> o(c.create());
         auto* image = qobject_cast<QQuickItem*>(o.get());
         QVERIFY(image);
