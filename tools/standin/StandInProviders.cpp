@@ -257,7 +257,7 @@ StandInProviders* installProviderRoutes(QHttpServer& http, QObject* owner)
         if (!s)
             return gone();
         s->log << logLine(req);
-        return QHttpServerResponse(QByteArray("text/html"), s->reachPage, Status::Ok);
+        return QHttpServerResponse(QByteArray("text/html"), s->reachPage, Status(s->reachStatus));
     });
     return s;
 }

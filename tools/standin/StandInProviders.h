@@ -54,6 +54,7 @@ public:
     QString fromWordLists(const QString& text, const QString& from, const QString& to);
 
     QByteArray reachPage = "<!DOCTYPE html><html><body>dorv</body></html>";
+    int reachStatus = 200; // the status "reach/" answers its page with
 
     // "METHOD path?query" of every request (the key is shown as "***").
     QStringList log;

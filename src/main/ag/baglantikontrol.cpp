@@ -1,5 +1,6 @@
 #include "baglantikontrol.h"
 
+#include "main/services/DownloadCheck.h"
 #include "platform/AppSettings.h"
 
 #include <QNetworkAccessManager>
@@ -23,9 +24,12 @@ void baglantikontrol::check()
     QNetworkReply* reply = m_nam->get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
-        const QString page = QString::fromUtf8(reply->readAll());
+        const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+        const QString page = QString::fromUtf8(body);
         const QString expect = AppSettings::text(ExpectKey);
-        if (reply->error() == QNetworkReply::NoError && !page.isEmpty() && page.startsWith(expect))
+        // The page decides, not its HTTP status: an error page still proves the network reachable.
+        const bool arrived = DownloadCheck::unfinished(reply, body.size()).isEmpty();
+        if (arrived && !page.isEmpty() && page.startsWith(expect))
             emit success();
         else
             emit error();

@@ -6,7 +6,8 @@
 class QNetworkAccessManager;
 
 // Tells whether the network is reachable by loading one page: a non-empty
-// page that begins with the expected text is "success", anything else "error".
+// page that begins with the expected text is "success", whatever its HTTP
+// status; anything else (a broken transfer included) "error".
 class baglantikontrol : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "YandexTranslate.h"
 
+#include "DownloadCheck.h"
 #include "platform/AppSettings.h"
 
 #include <QNetworkAccessManager>
@@ -30,14 +31,19 @@ void YandexTranslate::search(const QString& text, const QString& pair)
     QNetworkReply* reply = m_nam->get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
+        const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+        // A refusal with an error status and a body (wrong key, unknown pair) is
+        // still the service's answer; only a transfer that broke is a failure.
+        const bool answered = DownloadCheck::unfinished(reply, body.size()).isEmpty()
+            && (reply->error() == QNetworkReply::NoError || !body.isEmpty());
+        if (!answered) {
             // errorString() names the address, key included: log the status only.
             qWarning() << "translation failed, status"
                        << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() << reply->error();
             emit error();
             return;
         }
-        m_data = QString::fromUtf8(reply->readAll());
+        m_data = QString::fromUtf8(body);
         emit success();
     });
 }

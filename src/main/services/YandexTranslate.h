@@ -10,7 +10,8 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // The translation service's "translate" call (API v1.5, JSON). One object
-// serves one request; the answer body is handed out unchanged by getData().
+// serves one request; the answer body is handed out unchanged by getData(),
+// also when it comes with an error status (the service's refusals are JSON).
 class YandexTranslate : public QObject
 {
     Q_OBJECT

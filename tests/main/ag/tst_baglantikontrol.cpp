@@ -17,21 +17,26 @@ private slots:
         QTest::addColumn<QString>("path");   // below the stand-in's base; a full address when it has "://"
         QTest::addColumn<QString>("expect"); // the text the page must begin with
         QTest::addColumn<bool>("reachable");
-        QTest::newRow("page") << "reach/" << "" << true;
-        QTest::newRow("page with its expected start") << "reach/" << "<!DOCTYPE" << true;
-        QTest::newRow("page with another start") << "reach/" << "<html" << false;
-        QTest::newRow("empty page") << "reach/empty" << "" << false;
-        QTest::newRow("not found") << "nothing/here" << "" << false;
-        QTest::newRow("host down") << "http://127.0.0.1:1/" << "" << false;
-        QTest::newRow("cannot start") << "::no address" << "" << false;
+        QTest::addColumn<int>("status"); // the status the page comes with
+        QTest::newRow("page") << "reach/" << "" << true << 200;
+        QTest::newRow("page with its expected start") << "reach/" << "<!DOCTYPE" << true << 200;
+        QTest::newRow("page with another start") << "reach/" << "<html" << false << 200;
+        QTest::newRow("error status with a page") << "reach/" << "" << true << 503;
+        QTest::newRow("error status, page with another start") << "reach/" << "<html" << false << 503;
+        QTest::newRow("empty page") << "reach/empty" << "" << false << 200;
+        QTest::newRow("not found") << "nothing/here" << "" << false << 200;
+        QTest::newRow("host down") << "http://127.0.0.1:1/" << "" << false << 200;
+        QTest::newRow("cannot start") << "::no address" << "" << false << 200;
     }
     void check()
     {
         QFETCH(QString, path);
         QFETCH(QString, expect);
         QFETCH(bool, reachable);
+        QFETCH(int, status);
         ProviderStandIn stand;
         QVERIFY(stand.port);
+        stand.state->reachStatus = status;
         AppSettings::set(AppSettings::ReachabilityUrl,
                          path.contains("://") || path.startsWith("::") ? path : stand.baseUrl() + path);
         AppSettings::set(baglantikontrol::ExpectKey, expect);

@@ -123,33 +123,61 @@ private slots:
         QCOMPARE(t.getData(), QString::fromUtf8(m_stand->state->reachPage));
     }
 
-    void failures_data()
+    void refusalsAreAnswers_data()
     {
         QTest::addColumn<QString>("setup");
-        QTest::newRow("wrong key") << "key";
-        QTest::newRow("service down") << "down";
-        QTest::newRow("bad address") << "address";
-        QTest::newRow("unsupported pair") << "pair";
+        QTest::addColumn<int>("code"); // the service's own code in its answer
+        QTest::newRow("wrong key") << "key" << 401;
+        QTest::newRow("unsupported pair") << "pair" << 501;
     }
-    // Each failure is "error"; the key never shows in a log line.
-    void failures()
+    // The service refuses with an error status and a JSON body: that body is the
+    // answer and reaches the caller; the key never shows in a log line.
+    void refusalsAreAnswers()
     {
         QFETCH(QString, setup);
+        QFETCH(int, code);
         const QString secret = QStringLiteral("trnsl.1.1.20270101T000000Z.0123456789abcdef.secret");
         if (setup == "key")
             AppSettings::set(AppSettings::TranslateKey, secret);
-        if (setup == "down")
-            AppSettings::set(AppSettings::TranslateUrl, "http://127.0.0.1:1/api/v1.5/tr.json/translate");
-        if (setup == "address")
-            AppSettings::set(AppSettings::TranslateUrl, "::not a url");
         TestSupport::QmlWarningGuard log;
         YandexTranslate t;
         QSignalSpy ok(&t, &YandexTranslate::success);
         QSignalSpy bad(&t, &YandexTranslate::error);
         t.search("elma", setup == "pair" ? "turkish-english" : "tr-en");
+        QVERIFY(ok.wait(10000));
+        QCOMPARE(bad.count(), 0);
+        const QJsonObject o = QJsonDocument::fromJson(t.getData().toUtf8()).object();
+        QCOMPARE(o.value("code").toInt(), code);
+        QVERIFY(!o.contains("text"));
+        QVERIFY(!log.allWarnings().join('\n').contains(secret));
+        QVERIFY(!log.allWarnings().join('\n').contains(m_stand->state->translateKey));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("service down") << "down";
+        QTest::newRow("bad address") << "address";
+        QTest::newRow("error status without a body") << "nobody";
+    }
+    // Each failure is "error"; the key never shows in a log line.
+    void failures()
+    {
+        QFETCH(QString, setup);
+        if (setup == "down")
+            AppSettings::set(AppSettings::TranslateUrl, "http://127.0.0.1:1/api/v1.5/tr.json/translate");
+        if (setup == "address")
+            AppSettings::set(AppSettings::TranslateUrl, "::not a url");
+        if (setup == "nobody")
+            AppSettings::set(AppSettings::TranslateUrl, m_stand->baseUrl() + "nothing/here");
+        TestSupport::QmlWarningGuard log;
+        YandexTranslate t;
+        QSignalSpy ok(&t, &YandexTranslate::success);
+        QSignalSpy bad(&t, &YandexTranslate::error);
+        t.search("elma", "tr-en");
         QVERIFY(bad.wait(10000));
         QCOMPARE(ok.count(), 0);
-        QVERIFY(!log.allWarnings().join('\n').contains(secret));
+        QVERIFY(t.getData().isEmpty());
         QVERIFY(!log.allWarnings().join('\n').contains(m_stand->state->translateKey));
     }
 };
