@@ -156,7 +156,7 @@ void StandInContent::serve(const QString& folder, const QString& relative, const
             m_stalled.push_back(held); // kept open, silent, until the stand-in goes
         return;
     }
-    responder.write(body, mimeOf(path), Status::Ok);
+    responder.write(body, mimeOf(path), fault == Fault::ErrorStatus ? Status::InternalServerError : Status::Ok);
 }
 
 StandInContent* installContentRoutes(StandInServer& server)

@@ -27,6 +27,7 @@ public:
         Truncated, // announces the whole length, sends half, closes the connection
         BadEntry,  // a zip whose entry climbs out with "../"
         NotZip,    // a 200 HTML page in place of the file
+        ErrorStatus, // the real file, sent with a 500 status
     };
     Q_ENUM(Fault)
 

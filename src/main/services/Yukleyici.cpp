@@ -84,6 +84,17 @@ void Yukleyici::onFinished()
     file.close();
     emit success();
 
+    // An error status is never content, even with an archive for a body.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 400) {
+        m_done = true;
+        m_lastError = QStringLiteral("HTTP status %1").arg(status);
+        QFile::remove(archive);
+        removeCreatedFolders();
+        emit ziperror();
+        return;
+    }
+
     Zip zip(m_target);
     bool unpacked = false;
     connect(&zip, &Zip::success, this, [&unpacked] { unpacked = true; });

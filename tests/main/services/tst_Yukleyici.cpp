@@ -80,6 +80,7 @@ private slots:
         QTest::newRow("truncated") << Fault::Truncated << "mobile/resimler/1.zip" << "error";
         QTest::newRow("climbing entry") << Fault::BadEntry << "mobile/resimler/1.zip" << "ziperror";
         QTest::newRow("not a zip") << Fault::NotZip << "mobile/resimler/1.zip" << "ziperror";
+        QTest::newRow("archive with an error status") << Fault::ErrorStatus << "mobile/resimler/1.zip" << "ziperror";
     }
 
     void failsCleanly()
