@@ -14,7 +14,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
-#include <QMap>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -25,6 +24,8 @@
 
 #if __has_include(<benchmark/benchmark.h>)
 #include <benchmark/benchmark.h>
+
+#include "RatioReporter.h"
 
 namespace {
 
@@ -131,32 +132,6 @@ BENCHMARK(BM_unpackLevel_unzip)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_unzip_startup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MakePackage_level1)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                times[QString::fromStdString(r.benchmark_name())] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios() const
-    {
-        const double ours = times.value(QStringLiteral("BM_unpackLevel_Zip"), -1);
-        const double theirs = times.value(QStringLiteral("BM_unpackLevel_unzip"), -1);
-        const double startup = times.value(QStringLiteral("BM_unzip_startup"), -1);
-        std::printf("\nZip / unzip -q, sounds and pictures of a level (real time, lower is faster for us):\n");
-        if (ours > 0 && theirs > 0)
-            std::printf("  %8.3f ms vs %8.3f ms  ratio %.3f\n", ours, theirs, ours / theirs);
-        if (ours > 0 && startup > 0 && theirs > startup)
-            std::printf("  %8.3f ms vs %8.3f ms  ratio %.3f  (less unzip's process start-ups)\n", ours,
-                        theirs - startup, ours / (theirs - startup));
-    }
-    QMap<QString, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -191,7 +166,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    std::printf("\nZip / unzip -q, sounds and pictures of a level (real time, lower is faster for us):\n");
+    reporter.printRatio("level", QStringLiteral("BM_unpackLevel_Zip"), QStringLiteral("BM_unpackLevel_unzip"),
+                        QStringLiteral("BM_unzip_startup"), "less unzip's process start-ups");
     benchmark::Shutdown();
     return 0;
 }

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QMap>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -20,6 +19,8 @@
 
 #if __has_include(<benchmark/benchmark.h>)
 #include <benchmark/benchmark.h>
+
+#include "RatioReporter.h"
 
 namespace {
 
@@ -169,36 +170,6 @@ BENCHMARK(BM_levelExecute180_sqlite3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_insertVukObject40_SqLiteService)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_insertVukObject40_sqlite3)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then each of ours against the sqlite3 command.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                times[QString::fromStdString(r.benchmark_name())] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios() const
-    {
-        std::printf("\nSqLiteService / sqlite3 command (real time, lower is faster for us):\n");
-        for (const char* op : {"levelExecute180", "insertVukObject40"}) {
-            const QString base = QStringLiteral("BM_%1_").arg(QLatin1String(op));
-            const double ours = times.value(base + QStringLiteral("SqLiteService"), -1);
-            const double theirs = times.value(base + QStringLiteral("sqlite3"), -1);
-            if (ours > 0 && theirs > 0)
-                std::printf("  %-18s %8.3f ms vs %8.3f ms  ratio %.3f\n", op, ours, theirs, ours / theirs);
-            const double startup = times.value(QStringLiteral("BM_sqlite3_startup"), -1);
-            if (ours > 0 && startup > 0 && theirs > startup)
-                std::printf("  %-18s %8.3f ms vs %8.3f ms  ratio %.3f  (less an empty-transaction run)\n", op,
-                            ours, theirs - startup, ours / (theirs - startup));
-        }
-    }
-    QMap<QString, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -222,7 +193,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    std::printf("\nSqLiteService / sqlite3 command (real time, lower is faster for us):\n");
+    for (const char* op : {"levelExecute180", "insertVukObject40"}) {
+        const QString base = QStringLiteral("BM_%1_").arg(QLatin1String(op));
+        reporter.printRatio(op, base + QStringLiteral("SqLiteService"), base + QStringLiteral("sqlite3"),
+                            QStringLiteral("BM_sqlite3_startup"), "less an empty-transaction run");
+    }
     benchmark::Shutdown();
     return 0;
 }
