@@ -37,6 +37,21 @@ QList<langObje*> registered(SqLiteService& db, QObject* owner, const QList<QPair
 }
 
 int rowCount(QQuickItem* list) { return list->property("count").toInt(); }
+
+// A fresh database, with the stand-in as the web service.
+struct Served
+{
+    TestStorage storage;
+    StandInServer server;
+    bool start()
+    {
+        storage.installDatabase();
+        if (!server.listen())
+            return false;
+        useStandIn(server);
+        return true;
+    }
+};
 } // namespace
 
 class tst_dilsec : public QObject
@@ -193,12 +208,9 @@ private slots:
     void addModeAddsTheLanguageToTheAccount()
     {
         QmlWarningGuard guard;
-        TestStorage storage;
-        storage.installDatabase();
-        StandInServer server;
-        QVERIFY(server.listen());
-        AppSettings::set(AppSettings::CorporateBase, server.corporateBase());
-        AppSettings::set(AppSettings::ConsumerBase, server.consumerBase());
+        Served served;
+        QVERIFY(served.start());
+        StandInServer& server = served.server;
         StandInAccount account;
         account.email = QStringLiteral("ada@example.org");
         account.classLangs = {2};
@@ -254,12 +266,9 @@ private slots:
     {
         QFETCH(StandInServer::Fault, fault);
         QmlWarningGuard guard;
-        TestStorage storage;
-        storage.installDatabase();
-        StandInServer server;
-        QVERIFY(server.listen());
-        AppSettings::set(AppSettings::CorporateBase, server.corporateBase());
-        AppSettings::set(AppSettings::ConsumerBase, server.consumerBase());
+        Served served;
+        QVERIFY(served.start());
+        StandInServer& server = served.server;
         server.setFault(fault, QStringLiteral("addnewdemolang"));
         OnboardingApp h;
         QVERIFY(h.start(false));
@@ -285,12 +294,9 @@ private slots:
     void offlineAddModeSaysSoAndStaysOpen()
     {
         QmlWarningGuard guard;
-        TestStorage storage;
-        storage.installDatabase();
-        StandInServer server;
-        QVERIFY(server.listen());
-        AppSettings::set(AppSettings::CorporateBase, server.corporateBase());
-        AppSettings::set(AppSettings::ConsumerBase, server.consumerBase());
+        Served served;
+        QVERIFY(served.start());
+        StandInServer& server = served.server;
         Offline offline;
         NetworkState::setInstance(&offline);
         OnboardingApp h;
@@ -335,12 +341,9 @@ private slots:
     void closingWhileAddingEndsOnce()
     {
         QmlWarningGuard guard;
-        TestStorage storage;
-        storage.installDatabase();
-        StandInServer server;
-        QVERIFY(server.listen());
-        AppSettings::set(AppSettings::CorporateBase, server.corporateBase());
-        AppSettings::set(AppSettings::ConsumerBase, server.consumerBase());
+        Served served;
+        QVERIFY(served.start());
+        StandInServer& server = served.server;
         server.setFault(StandInServer::Fault::Stall, QStringLiteral("addnewdemolang"));
         OnboardingApp h;
         QVERIFY(h.start(false));

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
+#include "StandInServer.h"
 #include "platform/AppPaths.h"
+#include "platform/AppSettings.h"
 #include "platform/Timers.h"
 
 #include <QFile>
@@ -38,6 +40,12 @@ void handler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
 }
 
 namespace TestSupport {
+
+void useStandIn(const StandInServer& server)
+{
+    AppSettings::set(AppSettings::ConsumerBase, server.consumerBase());
+    AppSettings::set(AppSettings::CorporateBase, server.corporateBase());
+}
 
 void prepareEnvironment()
 {

@@ -22,6 +22,8 @@
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
 
+class StandInServer;
+
 namespace TestSupport {
 
 void prepareEnvironment();
@@ -46,6 +48,9 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Points the web client's two bases at the stand-in (until the overrides are cleared).
+void useStandIn(const StandInServer& server);
 
 // Records every warning while alive; QML warnings (those naming a .qml file or
 // coming from the QML engine) fail the test through check().

@@ -100,8 +100,7 @@ private slots:
         storage->makeContentTree();
         server = std::make_unique<StandInServer>();
         QVERIFY(server->listen());
-        AppSettings::set(AppSettings::CorporateBase, server->corporateBase());
-        AppSettings::set(AppSettings::ConsumerBase, server->consumerBase());
+        useStandIn(*server);
     }
     void cleanup()
     {

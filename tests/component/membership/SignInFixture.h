@@ -81,8 +81,7 @@ struct Fixture
         storage.makeContentTree();
         if (!server.listen())
             return false;
-        AppSettings::set(AppSettings::ConsumerBase, server.consumerBase());
-        AppSettings::set(AppSettings::CorporateBase, server.corporateBase());
+        useStandIn(server);
         AppSettings::set(AppSettings::ReachabilityUrl,
                          online ? server.baseUrl() + QStringLiteral("reach/")
                                 : QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));

@@ -80,8 +80,7 @@ class tst_Login : public QObject
 
     void useStandIn()
     {
-        AppSettings::set(AppSettings::ConsumerBase, server->consumerBase());
-        AppSettings::set(AppSettings::CorporateBase, server->corporateBase());
+        TestSupport::useStandIn(*server);
     }
 
     // Runs one command and waits for its one event; true on "success".
