@@ -1,5 +1,6 @@
 #include "WordKart.h"
 
+#include "listrendir/resultRender.h"
 #include "main/sound/Sescal.h"
 #include "platform/SoundDevices.h"
 
@@ -44,11 +45,7 @@ void WordKart::show(const vukObject& item)
     emit cardChanged();
 }
 
-QUrl WordKart::imaj() const
-{
-    const QUrl url(m_item.img);
-    return url.isRelative() ? QUrl::fromLocalFile(m_item.img) : url;
-}
+QUrl WordKart::imaj() const { return resultRender::fileUrl(m_item.img); }
 
 QString WordKart::fontFamily() const
 {

@@ -2,6 +2,8 @@
 
 #include "platform/AppPaths.h"
 
+#include <QFile>
+
 QString resultRender::decorationFor(int successpoint)
 {
     return successpoint == MedalScore ? QStringLiteral("assets/status/medal.png")
@@ -12,8 +14,11 @@ QUrl resultRender::fileUrl(const QString& path)
 {
     if (path.isEmpty())
         return {};
-    const QUrl url(path);
-    return url.isRelative() ? QUrl::fromLocalFile(path) : url;
+    const QUrl url = QUrl(path).isRelative() ? QUrl::fromLocalFile(path) : QUrl(path);
+    // A missing picture shows as none, without a warning per row.
+    if (url.isLocalFile() && !QFile::exists(url.toLocalFile()))
+        return {};
+    return url;
 }
 
 void resultRender::setWord(const vukObject& w)

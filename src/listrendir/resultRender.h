@@ -26,7 +26,7 @@ public:
 
     // "assets/status/medal.png" for a score of exactly 4, else "assets/status/nomedal.png".
     static QString decorationFor(int successpoint);
-    // A word's picture path as an address (paths are used as they are).
+    // A word's picture path as an address; none when the file is missing.
     static QUrl fileUrl(const QString& path);
 
     vukObject word() const { return m_word; }

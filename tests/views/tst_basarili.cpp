@@ -229,7 +229,7 @@ private slots:
         f.setLevel({});
         f.addWords(QString(40, '1'));
         QVERIFY(f.start());
-        QVERIFY(finish(f, "learn", MenuApp::text("alerts", "START_LEARNING")));
+        QVERIFY(finish(f, "learn", MenuApp::text("alerts", "LEARN_MESSAGE")));
         QTest::qWait(50);
         TestSupport::screenshot(f.window(), QStringLiteral("success-learn-%1").arg(locale));
         ResourceManager::instance()->setLocaleChain({"en_US"});

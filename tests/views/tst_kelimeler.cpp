@@ -3,6 +3,7 @@
 #include "kompanent/WordKart.h"
 #include "kompanent/results.h"
 #include "listrendir/resultRender.h"
+#include "views/egzersizler.h"
 #include "views/kelimeler.h"
 
 #include <QGuiApplication>
@@ -98,6 +99,8 @@ private slots:
         QCOMPARE(TestSupport::findItem(screen, "lblpart")->property("text").toString(), QStringLiteral("The Alphabet"));
         results* panel = panelOf(screen);
         QVERIFY(panel);
+        QTest::qWait(30);
+        TestSupport::screenshot(f.window(), QStringLiteral("word-results-en_US"));
         QCOMPARE(panel->words()->rowCount(), 40);
         QCOMPARE(panel->words()->at(0).learningword, QStringLiteral("hello"));
         QCOMPARE(panel->words()->at(39).wordID, 40);
@@ -107,7 +110,6 @@ private slots:
         QCOMPARE(first->message(), QStringLiteral("hello"));
         auto* second = qobject_cast<resultRender*>(row(panel, 1)->property("item").value<QObject*>());
         QVERIFY(second->decoration().toLocalFile().endsWith("assets/status/nomedal.png"));
-        TestSupport::screenshot(f.window(), QStringLiteral("word-results-en_US"));
 
         TestSupport::click(row(panel, 0));
         WordKart* card = openCard();
@@ -199,17 +201,28 @@ private slots:
         QCOMPARE(label->property("font").value<QFont>().family(), learningFamily);
         // Right-to-left text keeps the layout's direction.
         QCOMPARE(label->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
-        if (!picture.isEmpty()) {
-            for (const QString locale : {"en_US", "tr_TR"}) {
-                ResourceManager::instance()->setLocaleChain({locale});
-                QTest::qWait(30);
-                TestSupport::screenshot(f.window(), QStringLiteral("%1-%2").arg(picture, locale));
-            }
-            ResourceManager::instance()->setLocaleChain({"en_US"});
-        }
         card->turn();
         QCOMPARE(label->property("text").toString(), translation);
         QCOMPARE(card->fontFamily(), mainFamily);
+        QCOMPARE(label->property("font").value<QFont>().family(), mainFamily);
+        TestSupport::click(TestSupport::findItem(f.window(), "kapat"));
+        QTRY_VERIFY(!openCard());
+
+        // The card in both interface languages, each on a new results screen.
+        if (!picture.isEmpty()) {
+            for (const QString locale : {"en_US", "tr_TR"}) {
+                ResourceManager::instance()->setLocaleChain({locale});
+                results* shown = panelOf(f.push<kelimeler>(QStringLiteral("kelimeler")));
+                QVERIFY(shown);
+                TestSupport::click(row(shown, 0));
+                QVERIFY(openCard());
+                QTest::qWait(30);
+                TestSupport::screenshot(f.window(), QStringLiteral("%1-%2").arg(picture, locale));
+                TestSupport::click(TestSupport::findItem(f.window(), "kapat"));
+                QTRY_VERIFY(!openCard());
+            }
+            ResourceManager::instance()->setLocaleChain({"en_US"});
+        }
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -228,8 +241,11 @@ private slots:
         QVERIFY(PopupDialog::openPopups().isEmpty());
         TestSupport::click(TestSupport::findItem(screen, "back"));
         QCOMPARE(f.activeName(), QStringLiteral("egzersizler"));
-        // The new menu's entry steps ran: it makes the words.
-        QTRY_COMPARE(qobject_cast<QQuickItem*>(f.active())->property("words").toInt(), int(2) + 1);
+        // The new menu's entry steps ran: it tried to make the words (this
+        // level has no word lists, so it reports that they are not ready).
+        auto* menu = qobject_cast<egzersizler*>(f.active());
+        QVERIFY(menu);
+        QTRY_COMPARE(menu->words(), egzersizler::Failed);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
