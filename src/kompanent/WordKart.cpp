@@ -30,19 +30,13 @@ QString WordKart::familyFor(const QString& sortlang)
     return sortlang == QLatin1String("kr") ? QStringLiteral("gulim") : QStringLiteral("arabicFont");
 }
 
-QRectF WordKart::placeFor(const QSizeF& s) const
+WordKart* WordKart::showCard(const vukObject& item, ViewData* veriler)
 {
-    const qreal w = s.width() * 0.8;
-    const qreal h = s.height() * 0.8;
-    return {(s.width() - w) / 2, (s.height() - h) / 2, w, h};
-}
-
-void WordKart::show(const vukObject& item)
-{
-    m_item = item;
-    m_main = false;
-    PopupDialog::show();
-    emit cardChanged();
+    // The learning side first.
+    return PopupDialog::open<WordKart>(QString(), [&](WordKart& card) {
+        card.veriler = veriler;
+        card.m_item = item;
+    });
 }
 
 QUrl WordKart::imaj() const { return resultRender::fileUrl(m_item.img); }

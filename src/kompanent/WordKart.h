@@ -11,13 +11,14 @@
 
 // The word card: a word's picture and its learning-language text, which a
 // tap turns to the main-language text and back; the picture or the replay
-// button plays the word's sound. 80% of the screen, centred, over the screen
-// dimmed to 0.3; only its close picture closes it.
+// button plays the word's sound. 80% of the screen each way, centred, over
+// the screen dimmed to 0.3; only its close picture closes it.
 class WordKart : public PopupDialog
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the word results panel")
+    QML_UNCREATABLE("opened by WordKart::showCard")
+    Q_PROPERTY(QSizeF cardSize READ cardSize NOTIFY shownChanged)
     Q_PROPERTY(QUrl imaj READ imaj NOTIFY cardChanged)
     Q_PROPERTY(QString txt READ txt NOTIFY cardChanged)
     Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY cardChanged)
@@ -25,9 +26,9 @@ class WordKart : public PopupDialog
     Q_PROPERTY(bool mainSide READ mainSide NOTIFY cardChanged)
 
 public:
-    explicit WordKart(QObject* parent = nullptr) : PopupDialog(parent) {}
+    static constexpr qreal SizeFraction = 0.8;
 
-    // Chooses the font family of each side; set before show.
+    // Chooses the font family of each side; set before the card opens.
     QPointer<ViewData> veriler;
 
     // The font size of a text on a card `width` wide: by bands of its length.
@@ -36,14 +37,18 @@ public:
     // "gulim" for Korean ("kr"), "arabicFont" for every other language.
     static QString familyFor(const QString& sortlang);
 
-    // Opens the card for the word over the active screen; returns at once.
-    void show(const vukObject& item);
+    // Opens the card for the word over the active screen, with the hosting
+    // screen's navigation object; returns at once (null with no screen).
+    static WordKart* showCard(const vukObject& item, ViewData* veriler);
+
+    // The card's size: a fraction of the screen it opened over.
+    QSizeF cardSize() const { return screenSize() * SizeFraction; }
 
     vukObject item() const { return m_item; }
     QUrl imaj() const;
     QString txt() const { return m_main ? m_item.mainword : m_item.learningword; }
     QString fontFamily() const;
-    int fontSize() const { return sizeFor(txt(), width()); }
+    int fontSize() const { return sizeFor(txt(), cardSize().width()); }
     bool mainSide() const { return m_main; }
 
     // A tap on the word or on the turn button.
@@ -58,11 +63,11 @@ signals:
 
 protected:
     QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/Dorv/kompanent/WordKart.qml")); }
-    QRectF placeFor(const QSizeF& screen) const override;
     void afterOpen() override { setScreenOpacity(0.3); }
 
 private:
-    using PopupDialog::show;
+    friend class PopupDialog;
+    WordKart() = default;
     vukObject m_item;
     bool m_main = false;
 };

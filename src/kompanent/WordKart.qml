@@ -10,10 +10,10 @@ Popup {
     required property WordKart dialog
 
     objectName: "WordKart"
-    x: dialog.x
-    y: dialog.y
-    width: dialog.width
-    height: dialog.height
+    width: dialog.cardSize.width
+    height: dialog.cardSize.height
+    x: (dialog.screenSize.width - width) / 2
+    y: (dialog.screenSize.height - height) / 2
     modal: true
     closePolicy: Popup.NoAutoClose
     Overlay.modal: Item {}

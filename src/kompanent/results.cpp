@@ -90,7 +90,7 @@ void results::completeLevel()
             return;
         db.makeLevelComplated(*level);
         db.addNextLevel(*level);
-        (new tamam)->show(QStringLiteral("Tebrikler, Level %1 Başarıyla Tamamlandı. Level %2'nin Klidi Açıldı! ")
+        PopupDialog::open<tamam>(QStringLiteral("Tebrikler, Level %1 Başarıyla Tamamlandı. Level %2'nin Klidi Açıldı! ")
                               .arg(level->levelno())
                               .arg(level->levelno() + 1));
     } catch (const DbError& e) {
@@ -104,7 +104,5 @@ void results::choose(int row)
         return;
     m_selected = row;
     emit selectedChanged();
-    auto* card = new WordKart;
-    card->veriler = m_veriler;
-    card->show(m_words.at(row));
+    WordKart::showCard(m_words.at(row), m_veriler);
 }

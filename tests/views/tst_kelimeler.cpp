@@ -115,11 +115,15 @@ private slots:
         WordKart* card = openCard();
         QVERIFY(card);
         QCOMPARE(card->txt(), QStringLiteral("hello"));
-        QCOMPARE(card->width(), f.active()->width() * 0.8);
-        QCOMPARE(card->x(), f.active()->width() * 0.1);
-        QCOMPARE(card->height(), f.active()->height() * 0.8);
+        // 80% of the screen each way, centred.
+        QObject* view = card->view();
+        QVERIFY(view);
+        QCOMPARE(view->property("width").toReal(), f.active()->width() * 0.8);
+        QCOMPARE(view->property("height").toReal(), f.active()->height() * 0.8);
+        QCOMPARE(view->property("x").toReal(), f.active()->width() * 0.1);
+        QCOMPARE(view->property("y").toReal(), f.active()->height() * 0.1);
         QCOMPARE(f.active()->opacity(), 0.3);
-        QCOMPARE(card->fontSize(), int(card->width() * 0.15));
+        QCOMPARE(card->fontSize(), int(card->cardSize().width() * 0.15));
         QCOMPARE(card->fontFamily(), QStringLiteral("arabicFont"));
         auto* label = TestSupport::findItem(f.window(), "txt");
         QVERIFY(label);
@@ -127,10 +131,10 @@ private slots:
         // Turn: the main text and its size, then back.
         TestSupport::click(label);
         QCOMPARE(label->property("text").toString(), QStringLiteral("merhaba, nasılsın bugün arkadaşım?"));
-        QCOMPARE(card->fontSize(), int(card->width() * 0.10));
+        QCOMPARE(card->fontSize(), int(card->cardSize().width() * 0.10));
         TestSupport::click(TestSupport::findItem(f.window(), "translateit"));
         QCOMPARE(card->txt(), QStringLiteral("hello"));
-        QCOMPARE(card->fontSize(), int(card->width() * 0.15));
+        QCOMPARE(card->fontSize(), int(card->cardSize().width() * 0.15));
         // Replay: the word's own sound.
         const int before = f.sounds.started().size();
         TestSupport::click(TestSupport::findItem(f.window(), "playagain"));
@@ -148,7 +152,7 @@ private slots:
         TestSupport::click(row(panel, 2));
         QVERIFY(openCard());
         QCOMPARE(openCard()->txt(), learning[2]);
-        QCOMPARE(openCard()->fontSize(), int(openCard()->width() * 0.10));
+        QCOMPARE(openCard()->fontSize(), int(openCard()->cardSize().width() * 0.10));
         TestSupport::click(TestSupport::findItem(f.window(), "kapat"));
         QTRY_VERIFY(!openCard());
         DORV_VERIFY_NO_QML_WARNINGS(guard);
