@@ -2,6 +2,7 @@
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
 #include "platform/SingleInstance.h"
+#include "platform/WebPages.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -13,6 +14,7 @@ Q_IMPORT_QML_PLUGIN(DorvPlugin)
 
 int main(int argc, char** argv)
 {
+    WebPages::prepare();
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("dorv"));
     QCoreApplication::setApplicationName(QStringLiteral("dorv"));
