@@ -225,8 +225,8 @@ void baslangic::route(ViewData* data, int routeCase, const QUrl& screen)
             app->push(screen, data);
         // Over the pushed screen: why the learner signs in again.
         if (m_restored)
-            (new bilgi)->show(ResourceManager::instance()->getString(QStringLiteral("alerts"),
-                                                                     QStringLiteral("STARTUP_DB_RESTORED")));
+            PopupDialog::open<bilgi>(ResourceManager::instance()->getString(QStringLiteral("alerts"),
+                                                                            QStringLiteral("STARTUP_DB_RESTORED")));
         emit routed(routeCase, screen);
     }, Qt::QueuedConnection);
 }
