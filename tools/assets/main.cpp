@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kLevels = 180;
-constexpr int kLanguages = 19;
+constexpr int kLanguages = 20;
 const QStringList kGameCodes = {"video", "learn", "speak", "image", "popquiz", "writing", "degerlendirme"};
 // The exercise menu names its step pictures by file; each shows its step's icon.
 const QList<QPair<QString, QString>> kStepPictures = {
