@@ -3,6 +3,8 @@
 #include "ScreenPush.h"
 #include "ScreenSummary.h"
 
+#include <QHash>
+
 void PendingScreen::setViewData(ViewData* data)
 {
     if (data == m_data)
@@ -32,4 +34,18 @@ QString PendingScreen::summary() const
     return text;
 }
 
-void PendingScreen::backKey() { ScreenPush::to(QStringLiteral("egzersizler"), m_data); }
+QString PendingScreen::stepKey() const
+{
+    static const QHash<QString, QString> keys{
+        {QStringLiteral("videoizle"), QStringLiteral("VIDEO")},        {QStringLiteral("ogretici"), QStringLiteral("LETS_BEGIN")},
+        {QStringLiteral("konusma"), QStringLiteral("SPEAK")},          {QStringLiteral("dinleme"), QStringLiteral("LISTENING_TEST")},
+        {QStringLiteral("okuma"), QStringLiteral("READING_TEST")},     {QStringLiteral("yazma"), QStringLiteral("WRITING_TEST")},
+        {QStringLiteral("degerlendirme"), QStringLiteral("MAKE_TEST")}};
+    return keys.value(m_name);
+}
+
+void PendingScreen::backKey()
+{
+    if (!m_left)
+        m_left = ScreenPush::to(QStringLiteral("egzersizler"), m_data);
+}

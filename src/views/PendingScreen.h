@@ -17,6 +17,8 @@ class PendingScreen : public QQuickItem
     Q_PROPERTY(ViewData* viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
     Q_PROPERTY(QString screenName READ screenName WRITE setScreenName NOTIFY screenNameChanged)
     Q_PROPERTY(QString summary READ summary NOTIFY viewDataChanged)
+    // The "buttons" key of the step's text in the exercise menu.
+    Q_PROPERTY(QString stepKey READ stepKey NOTIFY screenNameChanged)
 
 public:
     explicit PendingScreen(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
@@ -25,7 +27,9 @@ public:
     QString screenName() const { return m_name; }
     void setScreenName(const QString& name);
     QString summary() const;
+    QString stepKey() const;
 
+    // The on-screen back button and the device's back key: the exercise menu.
     Q_INVOKABLE void backKey();
 
 signals:
@@ -35,4 +39,5 @@ signals:
 private:
     QPointer<ViewData> m_data;
     QString m_name;
+    bool m_left = false;
 };

@@ -60,7 +60,7 @@ QVariant StepList::data(const QModelIndex& index, int role) const
     const StepItem& s = m_items.at(index.row());
     switch (role) {
     case NameRole: return s.name;
-    case TitleRole: return ResourceManager::instance()->getString(QStringLiteral("buttons"), s.title);
+    case TitleRole: return s.title;
     case IsOpenRole: return s.isopen;
     case IconRole: {
         const QString file = AppPaths::appFile(QStringLiteral("assets/gameicons/") + s.icon);
@@ -77,7 +77,7 @@ QVariant StepList::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> StepList::roleNames() const
 {
-    return {{NameRole, "name"}, {TitleRole, "title"}, {IsOpenRole, "isopen"}, {IconRole, "icon"},
+    return {{NameRole, "name"}, {TitleRole, "titleKey"}, {IsOpenRole, "isopen"}, {IconRole, "icon"},
             {BgRole, "bg"},     {OranRole, "oran"},   {TotalRole, "total"},   {DoneRole, "done"}, {TappableRole, "tappable"}};
 }
 
@@ -228,7 +228,7 @@ void egzersizler::restoreScores()
     std::unique_ptr<LevelObj> level(m_data->levelobje() ? db.getLevel(*m_data->levelobje()) : nullptr);
     if (!level || level->wordstatics().isEmpty() || !m_mainl || !m_learnl)
         return;
-    const QString key = m_mainl->sortlang() + m_learnl->sortlang() + QString::number(level->levelid());
+    const QString key = SqLiteService::wordKey(m_mainl->sortlang(), m_learnl->sortlang(), level->levelid());
     const QString scores = level->wordstatics();
     for (int i = 0; i < scores.size(); ++i) {
         const int digit = scores.at(i).digitValue();

@@ -118,7 +118,7 @@ Egzersizler {
         delegate: Loader {
             required property int index
             required property string name
-            required property string title
+            required property string titleKey
             required property bool isopen
             required property url icon
             required property string bg
@@ -132,7 +132,7 @@ Egzersizler {
             source: "qrc:/Dorv/listrendir/games.qml"
             onLoaded: {
                 item.name = Qt.binding(() => name)
-                item.title = Qt.binding(() => title)
+                item.title = Qt.binding(() => ResourceManager.getString("buttons", titleKey))
                 item.isopen = Qt.binding(() => isopen)
                 item.iconSource = Qt.binding(() => icon)
                 item.bg = Qt.binding(() => bg)

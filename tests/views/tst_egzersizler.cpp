@@ -182,6 +182,13 @@ private slots:
             QCOMPARE(data->soruTipi, soruTipi.isEmpty() ? QStringLiteral("before") : soruTipi);
             QCOMPARE(data->learnl(), learnl);
             QCOMPARE(f.active()->property("viewData").value<ViewData*>(), data);
+            // A screen not built yet says so and leads back to the menu.
+            if (f.active()->inherits("PendingScreen")) {
+                QCOMPARE(TestSupport::findItem(f.active(), "pending")->property("text").toString(),
+                         MenuApp::text("alerts", "EXERCISE_NOT_READY"));
+                TestSupport::click(TestSupport::findItem(f.active(), "back"));
+                QCOMPARE(f.activeName(), QStringLiteral("egzersizler"));
+            }
         }
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
