@@ -6,27 +6,25 @@
 #include "main/veritabani/SqLiteService.h"
 #include "platform/NetworkState.h"
 
-dilsec::dilsec(QObject* parent) : PopupDialog(parent) {}
+dilsec::dilsec() = default;
 
 dilsec::~dilsec() { qDeleteAll(m_unregistered); }
 
-dilsec* dilsec::choose(QObject* parent, const QList<langObje*>& langs, const std::optional<UserObj>& user,
+dilsec* dilsec::choose(const QList<langObje*>& langs, const std::optional<UserObj>& user,
                        std::function<bool(bool, langObje*)> onClose)
 {
-    auto* chooser = new dilsec(parent);
-    chooser->setLangList(langs);
-    if (user)
-        chooser->setUser(*user);
+    dilsec* chooser = PopupDialog::open<dilsec>(QString(), [&](dilsec& c) {
+        c.setLangList(langs);
+        if (user)
+            c.setUser(*user);
+    });
+    if (!chooser)
+        return nullptr;
     QPointer<dilsec> self(chooser);
     connect(chooser, &PopupDialog::closed, chooser, [self, onClose](bool commit, const QVariant& data) {
         if (self && onClose && onClose(commit, data.value<langObje*>()))
             self->proceed();
     });
-    chooser->show();
-    if (!chooser->isOpen()) {
-        delete chooser;
-        return nullptr;
-    }
     return chooser;
 }
 
@@ -60,12 +58,6 @@ QString dilsec::toggleLabel() const
 {
     return OnboardingFlow::buttons(m_addMode ? QStringLiteral("TITLE_LEARNING_LANGUAGES")
                                 : QStringLiteral("TITLE_ADD_NEW_LANGUAGE"));
-}
-
-QRectF dilsec::placeFor(const QSizeF& s) const
-{
-    const qreal w = s.width() * 0.9, h = s.height() * 0.8;
-    return QRectF((s.width() - w) / 2, 0, w, h);
 }
 
 void dilsec::toggle()
@@ -104,7 +96,7 @@ void dilsec::tap(int index)
     }
     const NetworkState* net = NetworkState::instance();
     if (!net->connected() && !net->wifi()) {
-        (new bilgi)->show(OnboardingFlow::alerts(QStringLiteral("NETWORK_ERROR")));
+        PopupDialog::open<bilgi>(OnboardingFlow::alerts(QStringLiteral("NETWORK_ERROR")));
         return;
     }
     QPointer<langObje> chosen = lang;

@@ -98,7 +98,7 @@ bool MembershipPage::offerClasses(const UserObj& user, const QList<AccountClass>
     m_classes = classes;
     closeWait();
     QPointer<MembershipPage> self(this);
-    if (!dilsec::choose(this, list, std::nullopt, [self](bool commit, langObje* chosen) {
+    if (!dilsec::choose(list, std::nullopt, [self](bool commit, langObje* chosen) {
             return self && self->chooserAnswered(commit, chosen ? chosen->id() : 0);
         }))
         qWarning("sign-in: the chooser could not open");

@@ -16,19 +16,6 @@
 
 namespace {
 const QString kWaitText = QStringLiteral("Gerekli Dil Dosyaları Yükleyiniyor Lütfen Bekleyiniz");
-
-// A dialog that could not open (no screen) goes at once.
-PopupDialog* open(PopupDialog* dialog, const QString& message, QObject* ctx, OnboardingFlow::Answer onClose)
-{
-    if (onClose)
-        QObject::connect(dialog, &PopupDialog::closed, ctx,
-                         [onClose](bool commit, const QVariant&) { onClose(commit); });
-    dialog->show(message);
-    if (dialog->isOpen())
-        return dialog;
-    delete dialog;
-    return nullptr;
-}
 } // namespace
 
 ServiceReply ServiceReply::read(bool ok, const QByteArray& text)
@@ -142,16 +129,19 @@ QString OnboardingFlow::buttons(const QString& key)
     return ResourceManager::instance()->getString(QStringLiteral("buttons"), key);
 }
 
-void OnboardingFlow::tell(const QString& message, Answer onClose) { open(new bilgi, message, this, std::move(onClose)); }
+void OnboardingFlow::tell(const QString& message, Answer onClose)
+{
+    PopupDialog::ask<bilgi>(this, message, std::move(onClose));
+}
 
 void OnboardingFlow::ask(const QString& message, Answer onClose)
 {
-    open(new evethayir, message, this, std::move(onClose));
+    PopupDialog::ask<evethayir>(this, message, std::move(onClose));
 }
 
-void OnboardingFlow::alert(const QString& message) { open(new tamam, message, this, {}); }
+void OnboardingFlow::alert(const QString& message) { PopupDialog::open<tamam>(message); }
 
-QPointer<PopupDialog> OnboardingFlow::openWait(const QString& message) { return open(new bekleyin, message, this, {}); }
+QPointer<PopupDialog> OnboardingFlow::openWait(const QString& message) { return PopupDialog::open<bekleyin>(message); }
 
 void OnboardingFlow::closeWait(QPointer<PopupDialog>& wait)
 {
