@@ -272,24 +272,24 @@ void OnboardingFlow::onLevelRowsReady()
     const int userId = m_user.id;
     const int langId = m_learnLang ? m_learnLang->id() : m_user.learninglang;
     m_levelRequest = send(this, [=](Login& l) { l.getuserlevels(userId, langId); },
-                          [this](const ServiceReply& r) { onLevelReply(r); });
+                          [this, langId](const ServiceReply& r) { onLevelReply(r, langId); });
     setCompletion(LevelsRequested);
 }
 
-void OnboardingFlow::onLevelReply(const ServiceReply& reply)
+void OnboardingFlow::onLevelReply(const ServiceReply& reply, int langId)
 {
     if (m_left || m_completion != LevelsRequested)
         return;
     general().removeAllPopup();
     if (reply.answered())
-        applyLevels(reply.body);
+        applyLevels(reply.body, langId);
     pushLevelList();
     // The list opens with the fresh rows; the learner hears why the progress is missing.
     if (!reply.answered())
         tell(alerts(QStringLiteral("LEVEL_PROGRESS_FAILED")));
 }
 
-void OnboardingFlow::applyLevels(const QJsonObject& reply)
+void OnboardingFlow::applyLevels(const QJsonObject& reply, int langId)
 {
     if (reply.value(QStringLiteral("status")).toBool() != true)
         return;
@@ -297,7 +297,7 @@ void OnboardingFlow::applyLevels(const QJsonObject& reply)
     for (const QJsonValue& v : levels) {
         // The data layer maps the entry; one that fails its checks is skipped.
         try {
-            m_db->senkronizeLevels(v.toObject());
+            m_db->senkronizeLevels(v.toObject(), m_user.id, langId);
         } catch (const DbError& err) {
             qWarning().noquote() << "onboarding: level not synchronised:" << err.message();
         }

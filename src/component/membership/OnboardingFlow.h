@@ -142,8 +142,9 @@ signals:
 
 private:
     void onLevelRowsReady();
-    void onLevelReply(const ServiceReply& reply);
-    void applyLevels(const QJsonObject& reply);
+    void onLevelReply(const ServiceReply& reply, int langId);
+    // The progress of the learner in langId; entries for anyone else are skipped.
+    void applyLevels(const QJsonObject& reply, int langId);
     void pushLevelList();
     void stop(const QString& why, const QString& detail = {});
     void setCompletion(Completion c);
