@@ -7,9 +7,11 @@
 #include "main/services/Youtube.h"
 #include "main/services/Yukleyici.h"
 #include "main/services/Zip.h"
+#include "platform/OAuthSignIn.h"
 #include "platform/AppSettings.h"
 #include "platform/NetworkAccess.h"
 #include "platform/Timers.h"
+#include "vuk/FacebookHelper.h"
 #include "vuk/contentObje.h"
 
 #include <QFile>
@@ -70,7 +72,7 @@ class tst_NetworkAccess : public QObject
     Q_OBJECT
 
 public:
-    enum Client { Command, Archive, Video, Translate, Reach };
+    enum Client { Command, Archive, Video, Translate, Reach, Provider };
     Q_ENUM(Client)
 
 private:
@@ -152,6 +154,16 @@ private:
             connect(r, &baglantikontrol::success, this, on("success"));
             connect(r, &baglantikontrol::error, this, on("error"));
             r->check();
+            break;
+        }
+        case Provider: {
+            // The profile request carries the sign-in token: it must not go astray.
+            AppSettings::set(ProviderSettings::FacebookGraphUrl, address);
+            auto* f = new FacebookHelper;
+            keep.reset(f);
+            connect(f, &FacebookHelper::success, this, on("success"));
+            connect(f, &FacebookHelper::error, this, on("error"));
+            f->callGraph();
             break;
         }
         }
@@ -272,6 +284,10 @@ private slots:
             << Translate << fixed("file:///etc/passwd") << "error" << -1 << false;
         QTest::newRow("reachability over plain http to another host")
             << Reach << fixed("http://192.0.2.1/") << "error" << -1 << false;
+        QTest::newRow("provider profile at a file: address")
+            << Provider << fixed("file:///etc/passwd") << "error" << -1 << false;
+        QTest::newRow("provider profile over plain http to another host")
+            << Provider << fixed("http://192.0.2.1/me") << "error" << -1 << false;
     }
 
     void faults()
