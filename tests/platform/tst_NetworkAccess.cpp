@@ -10,7 +10,6 @@
 #include "platform/OAuthSignIn.h"
 #include "platform/AppSettings.h"
 #include "platform/NetworkAccess.h"
-#include "platform/Timers.h"
 #include "vuk/FacebookHelper.h"
 #include "vuk/contentObje.h"
 
@@ -180,7 +179,6 @@ private:
 private slots:
     void initTestCase()
     {
-        Timers::setScale(0.2); // idle time-out of a transfer: 1 s
         Entries pictures{{"1/", {}, ZipEntry::Folder}};
         for (int n = 1; n <= 40; ++n)
             pictures.append({QStringLiteral("1/%1.jpg").arg(n), QByteArray(3000, char('a' + n % 26))});
