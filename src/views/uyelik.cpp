@@ -320,15 +320,11 @@ void uyelik::applyLevels(const QJsonObject& reply)
         return;
     const QJsonArray levels = reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("levels")).toArray();
     for (const QJsonValue& v : levels) {
-        const QJsonObject e = v.toObject();
-        auto n = [&e](const char* key) { return e.value(QLatin1String(key)).toVariant().toInt(); };
+        // The data layer maps the entry; one that fails its checks is skipped.
         try {
-            m_db->senkronizeLevels(n("customer_id"), n("is_open"), n("is_complate"), n("is_learned"),
-                                   n("is_active"), n("lastpart"), n("levelpoint"), n("level_id"), n("lang_id"),
-                                   e.value(QStringLiteral("wordstatics")).toVariant().toString(), n("video"),
-                                   n("oku"), n("kesfet"), n("dinle"), n("yaz"), n("konus"));
+            m_db->senkronizeLevels(v.toObject());
         } catch (const DbError& err) {
-            qWarning().noquote() << "uyelik: level" << n("level_id") << "not synchronised:" << err.message();
+            qWarning().noquote() << "uyelik: level not synchronised:" << err.message();
         }
     }
 }

@@ -136,7 +136,7 @@ private slots:
         const int userId = server->addAccount(account);
         server->setLevel(userId, learning, 3,
                          {{"is_open", 1}, {"is_complate", 1}, {"is_learned", 1}, {"lastpart", 10},
-                          {"levelpoint", 55}, {"wordstatics", QString(40, QLatin1Char('1'))}, {"video", 40},
+                          {"levelpoint", 55}, {"wordstatics", QString(40, QLatin1Char('1'))}, {"video", 1},
                           {"oku", 40}, {"kesfet", 40}, {"dinle", 40}, {"yaz", 40}, {"konus", 40}});
         server->setLevel(userId, learning, 7, {{"is_open", 0}, {"levelpoint", 12}, {"konus", 17}});
         // Another learner's progress and an unknown level change nothing here.
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(s.pick(QStringLiteral("SelectMainLang"), 1));
         QTRY_VERIFY(s.page(QStringLiteral("SelectLearningLang")));
         QQuickItem* list = findItem(s.page(QStringLiteral("SelectLearningLang")), QStringLiteral("lstLearningLang"));
-        QTRY_COMPARE(list->property("count").toInt(), 18);
+        QTRY_COMPARE(list->property("count").toInt(), 19);
         QVERIFY(!findItem(list, QStringLiteral("lang_1")));
         QVERIFY(s.pick(QStringLiteral("SelectLearningLang"), learning));
 
