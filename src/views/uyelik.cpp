@@ -291,12 +291,13 @@ void uyelik::onLevelRowsReady()
         return;
     L::removeAllPopup();
     m_wait = nullptr;
-    m_levelRequest = L::getuserlevels(this, m_user.id, m_learnLang ? m_learnLang->id() : m_user.learninglang,
-                                      [this](bool ok, const QString& body) { onLevelReply(ok, body); });
+    const int langId = m_learnLang ? m_learnLang->id() : m_user.learninglang;
+    m_levelRequest = L::getuserlevels(this, m_user.id, langId,
+                                      [this, langId](bool ok, const QString& body) { onLevelReply(ok, body, langId); });
     setCompletion(LevelsRequested);
 }
 
-void uyelik::onLevelReply(bool ok, const QString& body)
+void uyelik::onLevelReply(bool ok, const QString& body, int langId)
 {
     if (m_left || m_completion != LevelsRequested)
         return;
@@ -306,7 +307,7 @@ void uyelik::onLevelReply(bool ok, const QString& body)
         const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8(), &err);
         ok = err.error == QJsonParseError::NoError && doc.isObject();
         if (ok)
-            applyLevels(doc.object());
+            applyLevels(doc.object(), langId);
     }
     pushLevelList();
     // The list opens with the fresh rows; the learner hears why the progress is missing.
@@ -314,7 +315,7 @@ void uyelik::onLevelReply(bool ok, const QString& body)
         L::showBilgi(L::alerts(QStringLiteral("LEVEL_PROGRESS_FAILED")));
 }
 
-void uyelik::applyLevels(const QJsonObject& reply)
+void uyelik::applyLevels(const QJsonObject& reply, int langId)
 {
     if (reply.value(QStringLiteral("status")).toBool() != true)
         return;
@@ -322,7 +323,7 @@ void uyelik::applyLevels(const QJsonObject& reply)
     for (const QJsonValue& v : levels) {
         // The data layer maps the entry; one that fails its checks is skipped.
         try {
-            m_db->senkronizeLevels(v.toObject());
+            m_db->senkronizeLevels(v.toObject(), m_user.id, langId);
         } catch (const DbError& err) {
             qWarning().noquote() << "uyelik: level not synchronised:" << err.message();
         }

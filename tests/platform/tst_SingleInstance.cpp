@@ -2,6 +2,8 @@
 
 #include "platform/SingleInstance.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -58,6 +60,48 @@ private slots:
         lock.close();
         SingleInstance after(crashed.path());
         QVERIFY(after.acquire());
+    }
+
+    // Two starts of the app itself on one storage folder: the second ends at
+    // once and says why; the first goes on. Another folder starts its own app.
+    void aSecondStartOfTheAppEnds()
+    {
+        TestSupport::TestStorage storage;
+        TestSupport::TestStorage other;
+        auto app = [](QProcess& p, const QString& folder) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DORV_STORAGE"), folder);
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral(DORV_APP_BINARY), QStringList());
+            return p.waitForStarted(5000);
+        };
+        auto stop = [](QProcess& p) {
+            p.terminate();
+            if (!p.waitForFinished(5000)) {
+                p.kill();
+                p.waitForFinished(5000);
+            }
+        };
+        QProcess first;
+        QVERIFY(app(first, storage.path()));
+        const QString lock = QDir(storage.path()).filePath(SingleInstance::lockFileName());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock), 20000);
+
+        QProcess second;
+        QVERIFY(app(second, storage.path()));
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(second.readAllStandardError().contains("already running"), "the second start says why it ends");
+        QCOMPARE(first.state(), QProcess::Running);
+
+        QProcess elsewhere;
+        QVERIFY(app(elsewhere, other.path()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QDir(other.path()).filePath(SingleInstance::lockFileName())), 20000);
+        QCOMPARE(elsewhere.state(), QProcess::Running);
+        stop(elsewhere);
+        stop(first);
     }
 };
 

@@ -451,6 +451,18 @@ int SqLiteService::senkronizeLevels(const QJsonObject& entry)
     return rowsChanged(q);
 }
 
+int SqLiteService::senkronizeLevels(const QJsonObject& entry, int userId, int learningLangId)
+{
+    // Another learner on this device keeps their own progress, whatever the reply says.
+    if (wholeNumber(entry.value(QStringLiteral("customer_id"))) != qint64(userId)
+        || wholeNumber(entry.value(QStringLiteral("lang_id"))) != qint64(learningLangId))
+        throw DbError(QStringLiteral("level entry %1 rejected: not for learner %2 in language %3")
+                          .arg(entry.value(QStringLiteral("level_id")).toVariant().toString())
+                          .arg(userId)
+                          .arg(learningLangId));
+    return senkronizeLevels(entry);
+}
+
 void SqLiteService::updatelevels(const LevelObj& l)
 {
     run(QStringLiteral("UPDATE userlevels SET levelpoint = :levelpoint, isdownloaded = :isdownloaded, "

@@ -99,6 +99,9 @@ public:
     // member outside its column's range rejects the whole entry (DbError,
     // nothing written). is_active is not written. Returns the rows changed.
     int senkronizeLevels(const QJsonObject& entry);
+    // As above, for the reply to a request for one learner and language: an
+    // entry of another learner or language is rejected too (DbError).
+    int senkronizeLevels(const QJsonObject& entry, int userId, int learningLangId);
     void updatelevels(const LevelObj& level);
     LevelObj* getLevel(const LevelObj& level, QObject* parent = nullptr); // or nullptr
     QList<LevelObj*> getLevels(int userId, int learningLangId, QObject* parent = nullptr);

@@ -971,6 +971,37 @@ private slots:
         QCOMPARE(l->konus(), 12);
     }
 
+    // The reply to a request for learner 1 in language 2: entries for anyone
+    // or anything else are rejected, whatever rows this device holds for them.
+    void senkronizeLevelsForOneLearnerAndLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("own") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":2,"levelpoint":80})") << true;
+        QTest::newRow("own, ids as text") << QByteArray(R"({"customer_id":"1","level_id":9,"lang_id":"2","levelpoint":80})") << true;
+        QTest::newRow("another learner") << QByteArray(R"({"customer_id":2,"level_id":9,"lang_id":2,"levelpoint":80})") << false;
+        QTest::newRow("another language") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":3,"levelpoint":80})") << false;
+        QTest::newRow("no learner") << QByteArray(R"({"level_id":9,"lang_id":2,"levelpoint":80})") << false;
+    }
+    void senkronizeLevelsForOneLearnerAndLanguage()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, applied);
+        SqLiteService db;
+        for (int user : {1, 2})
+            for (int lang : {2, 3})
+                QVERIFY(makeLevels(db, learner(user), lang));
+        const QJsonObject e = QJsonDocument::fromJson(entry).object();
+        if (applied)
+            QCOMPARE(db.senkronizeLevels(e, 1, 2), 1);
+        else
+            QVERIFY_THROWS_EXCEPTION(DbError, db.senkronizeLevels(e, 1, 2));
+        RawDb raw(m_path);
+        QCOMPARE(raw.count(QStringLiteral("userlevels WHERE levelpoint = 80")), applied ? 1 : 0);
+        QCOMPARE(raw.count(QStringLiteral("userlevels WHERE levelpoint = 80 AND userid = 1 AND learninglangid = 2")),
+                 applied ? 1 : 0);
+    }
+
     void senkronizeLevelsWritesTheServerEntry()
     {
         SqLiteService db;
