@@ -123,6 +123,16 @@ SqLiteService::~SqLiteService()
 
 bool SqLiteService::isOpen() const { return m_open; }
 
+void SqLiteService::closeAllConnections()
+{
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        if (!name.startsWith(QLatin1String("dorv-db-")))
+            continue;
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
+    }
+}
+
 void SqLiteService::setBalanceReporter(std::function<void(const UserObj&)> reporter)
 {
     balanceReporter() = std::move(reporter);
@@ -511,6 +521,23 @@ int SqLiteService::openLevels(const UserObj& user, int levelId, int learningLang
     return rowsChanged(run(QStringLiteral("UPDATE userlevels SET isopen = 1 WHERE levelid = :levelid "
                                           "AND learninglangid = :learninglangid AND userid = :userid"),
                            {{"levelid", levelId}, {"learninglangid", learningLangId}, {"userid", user.id}}));
+}
+
+void SqLiteService::setOpenLevels(const UserObj& user, int learningLangId, const QList<int>& levelIds)
+{
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        fail(QStringLiteral("begin open levels"), db.lastError());
+    try {
+        closeAll(user, learningLangId);
+        for (int id : levelIds)
+            openLevels(user, id, learningLangId);
+        if (!db.commit())
+            fail(QStringLiteral("commit open levels"), db.lastError());
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
 }
 
 // ---------------------------------------------------------------------------

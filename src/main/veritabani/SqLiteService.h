@@ -60,6 +60,9 @@ public:
     // Reports a learner's coins and points to the web service after updateUser;
     // the application installs the web client's report here.
     static void setBalanceReporter(std::function<void(const UserObj&)> reporter);
+    // Closes every open connection to the file (before the file is deleted);
+    // their services then fail their operations until they are made anew.
+    static void closeAllConnections();
 
     // Start-up and schema
     langObje* getLangByID(int id, QObject* parent = nullptr);           // required
@@ -101,6 +104,8 @@ public:
     qint64 addNextLevel(const LevelObj& level);
     int closeAll(const UserObj& user, int learningLangId);
     int openLevels(const UserObj& user, int levelId, int learningLangId);
+    // closeAll, then openLevels for each id, in one transaction: all or nothing.
+    void setOpenLevels(const UserObj& user, int learningLangId, const QList<int>& levelIds);
 
     // Words
     void insertVukObject(const QList<vukObject>& words); // all or none
