@@ -150,6 +150,11 @@ void konu_listesi::leave()
         m_sync->cancel();
     if (m_classes)
         m_classes->deleteLater();
+    // Its waits belong to this screen, not to the one pushed over it.
+    if (m_wait)
+        m_wait->remove();
+    if (m_changeWait)
+        m_changeWait->remove();
 }
 
 void konu_listesi::select(int row)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "AppFixture.h"
+#include "MediaDoubles.h"
 #include "ProviderDoubles.h"
+#include "StandInScripted.h"
 #include "StandInServer.h"
 #include "TestSupport.h"
 
@@ -9,11 +11,17 @@
 #include "dorv.h"
 #include "main/veritabani/SqLiteService.h"
 #include "platform/AppSettings.h"
+#include "platform/NetworkAccess.h"
 #include "platform/SettingsStore.h"
 #include "platform/Timers.h"
 #include "views/konu_listesi.h"
 #include "vuk/ViewData.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QSqlRecord>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -79,12 +87,65 @@ struct CheckDb
                  {userId, i, langId, isopen});
         db.commit();
     }
+    // The 40 words of a level under its key, with the given scores (one digit each).
+    void words(int userId, const QString& key, const QString& scores) const
+    {
+        QSqlDatabase db = QSqlDatabase::database(name);
+        db.transaction();
+        for (int i = 1; i <= 40; ++i)
+            exec(QStringLiteral("INSERT INTO words (userid, wordlevel, wordID, mainword, learningword, successpoint) "
+                                "VALUES (?, ?, ?, 'a', 'b', ?)"),
+                 {userId, key, i, i <= scores.size() ? scores.at(i - 1).digitValue() : 0});
+        db.commit();
+    }
+    QString scores(int userId, const QString& key) const
+    {
+        QString out;
+        for (int s : ints(QStringLiteral("SELECT successpoint FROM words WHERE userid = ? AND wordlevel = ? "
+                                         "ORDER BY wordID"),
+                          {userId, key}))
+            out += QString::number(s);
+        return out;
+    }
+    QVariantMap level(int userId, int langId, int levelId) const
+    {
+        QSqlQuery q(QSqlDatabase::database(name));
+        q.prepare(QStringLiteral("SELECT * FROM userlevels WHERE userid = ? AND learninglangid = ? AND levelid = ?"));
+        q.addBindValue(userId);
+        q.addBindValue(langId);
+        q.addBindValue(levelId);
+        QVariantMap out;
+        if (q.exec() && q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                out.insert(q.record().fieldName(i), q.value(i));
+        return out;
+    }
     QList<int> openLevels(int userId, int langId) const
     {
         return ints(QStringLiteral("SELECT levelid FROM userlevels WHERE userid = ? AND learninglangid = ? "
                                    "AND isopen = 1 ORDER BY levelid"),
                     {userId, langId});
     }
+};
+
+// Counts the web commands whose replies the client has handled: a queued
+// look after the reply finished, so the client's own handler ran first.
+class ReplyWatch : public NetworkAccess::Layer
+{
+public:
+    ReplyWatch() { NetworkAccess::setLayer(this); }
+    ~ReplyWatch() override { NetworkAccess::setLayer(nullptr); }
+    QNetworkReply* createRequest(QNetworkAccessManager::Operation op, const QNetworkRequest& request, QIODevice* body,
+                                 const Network& network) override
+    {
+        QNetworkReply* reply = network(op, request, body);
+        const QString command = request.url().toString().section(QLatin1Char('/'), -1);
+        QObject::connect(
+            reply, &QNetworkReply::finished, reply, [this, command] { handled.append(command); },
+            Qt::QueuedConnection);
+        return reply;
+    }
+    QStringList handled;
 };
 
 // A learner who signed in on this device (learning English, main language
@@ -94,6 +155,7 @@ struct LevelListApp
 {
     TestDevice device;
     FixedNetworkState network{true, true};
+    FakeSoundSystem sound;
     TestStorage storage;
     TestViews views;
     StandInServer server;
@@ -107,6 +169,7 @@ struct LevelListApp
         Timers::setScale(0.02);
         dbFile = storage.installDatabase();
         storage.makeContentTree();
+        installScriptedRoutes(server);
         server.listen();
         useStandIn(server);
         StandInAccount a;
@@ -130,6 +193,30 @@ struct LevelListApp
         app.reset();
         AppSettings::clearOverrides();
         Timers::setScale(1.0);
+    }
+    // Every command goes to the scripted base; getclasses and getuserlevels
+    // answer as the service would for this learner, with no levels.
+    void useScripted()
+    {
+        AppSettings::set(AppSettings::ConsumerBase, scriptedBase(server));
+        AppSettings::set(AppSettings::CorporateBase, scriptedBase(server));
+        script(QStringLiteral("getclasses"),
+               QJsonObject{{"data", QJsonObject{{"classes", QJsonArray{QJsonObject{{"SinifID", classId}, {"ogrenimDili", 2}}}},
+                                                {"totalclass", 1}}}});
+        script(QStringLiteral("getuserlevels"), userLevels({}));
+        script(QStringLiteral("getlevel"), QJsonObject{{"data", QJsonArray{}}});
+    }
+    QJsonObject userLevels(const QJsonArray& levels, const QJsonValue& status = true) const
+    {
+        return QJsonObject{{"status", status},
+                           {"data", QJsonObject{{"levels", levels},
+                                                {"user", QJsonObject{{"customer_id", userId}, {"puan", 12},
+                                                                     {"email", "ayse@example.org"},
+                                                                     {"langcoin", 200}, {"username", "Ayşe"}}}}}};
+    }
+    void script(const QString& command, const QJsonObject& reply)
+    {
+        setScriptedReply(server, command, QJsonDocument(reply).toJson(QJsonDocument::Compact));
     }
     void setLoaded(bool loaded) { SettingsStore::open()->setValue(QStringLiteral("yuklendi"), loaded); }
     bool loaded() const { return SettingsStore::open()->value(QStringLiteral("yuklendi")).toBool(); }

@@ -68,6 +68,7 @@ public:
         NotJson,    // 200 with a body that is not JSON
         Redirect,   // 307 to the redirect target followed by the command's path and query
         Flood,      // 200 with an endless body (the flood size), no length announced
+        Hold,       // web service commands: keep the request until releaseHeld(), then answer it as usual
     };
     Q_ENUM(Fault)
 
@@ -112,6 +113,10 @@ public:
     // Bytes the Flood fault sends before it closes (default 1 GiB).
     void setFloodBytes(qint64 bytes) { m_floodBytes = bytes; }
     Fault faultFor(const QString& command) const;
+    // Answers the requests the Hold fault keeps, oldest first, from the state
+    // of this moment. Returns how many were answered.
+    int releaseHeld();
+    int heldCount() const { return int(m_held.size()); }
     // Answers with the fault for the command when one is set; false when none is.
     // Other routes can use it to share the switches.
     // requestUrl: where the request went (the Redirect fault keeps its path and query).
@@ -183,4 +188,10 @@ private:
     QHash<QString, Fault> m_faults; // "" = every command
     // Requests held open by the Stall fault; let go when the server goes.
     QList<std::shared_ptr<QHttpServerResponder>> m_stalled;
+    struct Held
+    {
+        StandInRequest request;
+        std::shared_ptr<QHttpServerResponder> responder;
+    };
+    QList<Held> m_held;
 };
