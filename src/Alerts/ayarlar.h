@@ -13,14 +13,12 @@ class ayarlar : public PopupDialog
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Ayarlar)
-    QML_UNCREATABLE("made by the level list")
+    QML_UNCREATABLE("opened by PopupDialog::open")
     Q_PROPERTY(QString title READ title NOTIFY shownChanged)
     Q_PROPERTY(QString closeText READ closeText NOTIFY shownChanged)
 
 public:
-    explicit ayarlar(QObject* parent = nullptr) : PopupDialog(parent) {}
-
-    // Set before show(): the learner and the learning language.
+    // Set before it opens: the learner and the learning language.
     UserObj user;
     QPointer<langObje> learnl;
 
@@ -30,11 +28,12 @@ public:
 
 protected:
     QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/Dorv/Alerts/ayarlar.qml")); }
-    QRectF placeFor(const QSizeF& s) const override;
     void prepare() override;
     void afterOpen() override { setScreenOpacity(0.2); }
 
 private:
+    friend class PopupDialog;
+    ayarlar() = default;
     QString m_title;
     QString m_close;
 };

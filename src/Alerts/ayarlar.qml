@@ -9,10 +9,11 @@ Popup {
     required property Ayarlar dialog
 
     objectName: "ayarlar"
-    x: dialog.x
-    y: dialog.y
-    width: dialog.width
-    height: dialog.height
+    // Nine tenths of the screen's width and half its height, centred.
+    width: 0.9 * dialog.screenSize.width
+    height: 0.5 * dialog.screenSize.height
+    x: (dialog.screenSize.width - width) / 2
+    y: (dialog.screenSize.height - height) / 2
     modal: true
     closePolicy: Popup.NoAutoClose
     Overlay.modal: Item {}

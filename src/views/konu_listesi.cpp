@@ -114,8 +114,7 @@ void konu_listesi::create()
         return;
     m_started = true;
     m_db = new SqLiteService(this);
-    m_wait = new bekleyin(this);
-    m_wait->show();
+    m_wait = PopupDialog::open<bekleyin>();
 
     bool ready = true;
     try {
@@ -177,8 +176,12 @@ void konu_listesi::createLessons(bool markLoaded)
     } catch (const DbError& e) {
         qCWarning(lcLevels) << "active level not read:" << e.message();
     }
-    if (markLoaded)
-        SettingsStore::open()->setValue(kLoaded, true);
+    if (markLoaded) {
+        // Written once per installation: a write of the store costs a file sync.
+        const auto store = SettingsStore::open();
+        if (!store->value(kLoaded).toBool())
+            store->setValue(kLoaded, true);
+    }
     {
         SqLiteService reader;
         rows = reader.getLevelsResult(m_data->user, learn);
@@ -262,7 +265,7 @@ void konu_listesi::placementOpen(int level)
 
 void konu_listesi::placementMessage(int level)
 {
-    (new bilgi(this))->show(alerts("STS_OPENED_LEVEL", {level}));
+    PopupDialog::open<bilgi>(alerts("STS_OPENED_LEVEL", {level}));
     emit placementShown(level);
 }
 
@@ -274,10 +277,8 @@ void konu_listesi::tapLevel(int row)
     LevelObj* level = m_levels->at(row);
     if (!level || level->isopen() == 0)
         return;
-    auto* card = new lessonCart(this);
-    card->veriler = m_data;
     QPointer<LevelObj> tapped = level;
-    connect(card, &PopupDialog::closed, this, [this, tapped](bool commit, const QVariant&) {
+    PopupDialog::ask<lessonCart>(this, {}, [this, tapped](bool commit) {
         if (!commit || !tapped || m_left || !m_data)
             return;
         m_data->lessonNo = tapped->levelno();
@@ -285,18 +286,20 @@ void konu_listesi::tapLevel(int row)
         m_data->touch();
         if (dorv* app = dorv::instance())
             app->push(dorv::screenUrl(QStringLiteral("egzersizler")), m_data);
+    }, [this, level](lessonCart& card) {
+        card.veriler = m_data;
+        card.setLevel(level);
     });
-    card->show(level);
 }
 
 void konu_listesi::openSettings()
 {
     if (m_left || !m_data)
         return;
-    auto* dialog = new ayarlar(this);
-    dialog->user = m_data->user;
-    dialog->learnl = m_data->learnl();
-    dialog->show();
+    PopupDialog::open<ayarlar>({}, [this](ayarlar& dialog) {
+        dialog.user = m_data->user;
+        dialog.learnl = m_data->learnl();
+    });
 }
 
 void konu_listesi::backKey()
@@ -311,13 +314,13 @@ void konu_listesi::resetAll()
 {
     if (m_left)
         return;
-    auto* ask = new evethayir(this);
-    ask->ikon = QStringLiteral("question");
-    connect(ask, &PopupDialog::closed, this, [this](bool commit, const QVariant&) {
-        if (commit && !m_left)
-            wipe();
-    });
-    ask->show(alerts("RESET_ALL"));
+    PopupDialog::ask<evethayir>(
+        this, alerts("RESET_ALL"),
+        [this](bool commit) {
+            if (commit && !m_left)
+                wipe();
+        },
+        [](evethayir& ask) { ask.ikon = QStringLiteral("question"); });
 }
 
 QStringList konu_listesi::removeLocalData(const QString& storage)
@@ -352,12 +355,16 @@ void konu_listesi::wipe()
     }
     qCWarning(lcLevels) << "reset: not deleted:" << failed;
     // The start view comes back once the learner has read why.
-    auto* told = new bilgi(this);
+    bilgi* told = PopupDialog::open<bilgi>(alerts("RESET_FAILED", {failed.join(QStringLiteral(", "))}));
+    if (!told) {
+        if (app)
+            app->backToFirst();
+        return;
+    }
     if (app)
         connect(told, &PopupDialog::closed, app, [app] {
             QMetaObject::invokeMethod(app, &dorv::backToFirst, Qt::QueuedConnection);
         });
-    told->show(alerts("RESET_FAILED", {failed.join(QStringLiteral(", "))}));
 }
 
 // ---- change of learning language -------------------------------------------------
@@ -366,8 +373,7 @@ void konu_listesi::dildegistir()
 {
     if (m_left || !m_data || m_changeWait)
         return;
-    m_changeWait = new bekleyin(this);
-    m_changeWait->show(alerts("WAIT_PLS"));
+    m_changeWait = PopupDialog::open<bekleyin>(alerts("WAIT_PLS"));
     if (!online())
         return classesForChange(false, {});
     auto* l = new Login(this);
@@ -422,7 +428,7 @@ void konu_listesi::classesForChange(bool ok, const QString& body)
 
 void konu_listesi::openChooser(const QList<langObje*>& langs)
 {
-    dilsec::choose(this, langs, m_data->user, [this](bool commit, langObje* chosen) {
+    dilsec::choose(langs, m_data->user, [this](bool commit, langObje* chosen) {
         if (!commit || !chosen || m_left)
             return false;
         languageChosen(*chosen);
@@ -450,14 +456,14 @@ void konu_listesi::languageChosen(const langObje& chosen)
             qCWarning(lcLevels) << "level rows not created:" << message;
             delete lang;
             setOpacity(1);
-            (new bilgi(this))->show(alerts("LEVELS_NOT_CREATED"));
+            PopupDialog::open<bilgi>(alerts("LEVELS_NOT_CREATED"));
         });
         m_rowsDb->levelExecute(m_data->user, *lang);
     } catch (const DbError& e) {
         qCWarning(lcLevels) << "language not changed:" << e.message();
         delete lang;
         setOpacity(1);
-        (new bilgi(this))->show(alerts("LEVELS_NOT_CREATED"));
+        PopupDialog::open<bilgi>(alerts("LEVELS_NOT_CREATED"));
     }
 }
 

@@ -146,6 +146,9 @@ private slots:
         db.exec(QStringLiteral("UPDATE userlevels SET levelpoint = 50, konus = 40 WHERE levelid = 4"));
         db.words(f.userId, QStringLiteral("tren4"), kTwoLevels);
         db.exec(QStringLiteral("UPDATE userlevels SET levelpoint = 20, konus = 10 WHERE levelid = 5"));
+        // Level 6: the device is ahead but its words are not made yet.
+        const QString sixScores = QStringLiteral("1111111111111111111100000000000000000000");
+        db.exec(QStringLiteral("UPDATE userlevels SET levelpoint = 20, wordstatics = ? WHERE levelid = 6"), {sixScores});
         const QString serverScores = QStringLiteral("1212121212121212121212121212120000000000");
         f.server.setLevel(f.userId, 2, 3, {{"is_open", 1}, {"levelpoint", 45}, {"konus", 40}, {"oku", 12},
                                            {"dinle", 7}, {"yaz", 3}, {"video", 1}, {"lastpart", 4},
@@ -153,6 +156,7 @@ private slots:
                                            {"date_updated", "2026-12-01 10:00:00"}});
         f.server.setLevel(f.userId, 2, 4, {{"is_open", 1}, {"levelpoint", 30}});
         f.server.setLevel(f.userId, 2, 5, {{"is_open", 1}, {"levelpoint", 20}, {"konus", 30}});
+        f.server.setLevel(f.userId, 2, 6, {{"is_open", 1}, {"levelpoint", 4}});
         f.server.setLevel(f.userId, 2, 7, {{"is_open", 1}});
         f.server.db().exec(QStringLiteral("UPDATE accounts SET puan = 20, langcoin = 350 WHERE id = %1").arg(f.userId));
 
@@ -176,16 +180,23 @@ private slots:
         QCOMPARE(three.value("date_updated").toString(), QStringLiteral("2026-12-01 10:00:00"));
         QCOMPARE(db.scores(f.userId, QStringLiteral("tren3")), serverScores);
         // Sent with the device's own points and scores.
-        QTRY_COMPARE(f.server.requestCount(QStringLiteral("updatelevel")), 1);
-        const StandInRequest sent = *f.server.lastRequest(QStringLiteral("updatelevel"));
-        QCOMPARE(sent.value(QStringLiteral("level_id")), QStringLiteral("4"));
-        QCOMPARE(sent.value(QStringLiteral("levelpoint")), QStringLiteral("50"));
-        QCOMPARE(sent.value(QStringLiteral("wordstatics")), kTwoLevels);
+        // and without words, with the points and scores the row holds.
+        QTRY_COMPARE(f.server.requestCount(QStringLiteral("updatelevel")), 2);
+        QHash<QString, StandInRequest> sent;
+        for (const StandInRequest& r : f.server.requests())
+            if (r.command == QLatin1String("updatelevel"))
+                sent.insert(r.value(QStringLiteral("level_id")), r);
+        QCOMPARE(sent.keys().size(), 2);
+        QCOMPARE(sent.value("4").value(QStringLiteral("levelpoint")), QStringLiteral("50"));
+        QCOMPARE(sent.value("4").value(QStringLiteral("wordstatics")), kTwoLevels);
+        QCOMPARE(sent.value("6").value(QStringLiteral("levelpoint")), QStringLiteral("20"));
+        QCOMPARE(sent.value("6").value(QStringLiteral("wordstatics")), sixScores);
+        QCOMPARE(f.server.level(f.userId, 2, 6).value("levelpoint").toInt(), 20);
         QCOMPARE(db.level(f.userId, 2, 4).value("konus").toInt(), 40);
         // Equal points: left alone.
         QCOMPARE(db.level(f.userId, 2, 5).value("konus").toInt(), 10);
         // Exactly the levels of the reply are open.
-        QCOMPARE(db.openLevels(f.userId, 2), (QList<int>{3, 4, 5, 7}));
+        QCOMPARE(db.openLevels(f.userId, 2), (QList<int>{3, 4, 5, 6, 7}));
         QVERIFY(!list->levels()->at(0)->isopen());
         QCOMPARE(list->levels()->at(2)->levelpoint(), 45);
         QCOMPARE(tileAt(list, 2)->property("percent").toInt(), (45 + 40 + 12 + 7 + 3) * 100 / 240);

@@ -14,19 +14,17 @@ class lessonCart : public PopupDialog
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(LessonCart)
-    QML_UNCREATABLE("made by the level list")
+    QML_UNCREATABLE("opened by PopupDialog::open")
     Q_PROPERTY(LevelObj* level READ level NOTIFY shownChanged)
     Q_PROPERTY(QString startText READ startText NOTIFY shownChanged)
     Q_PROPERTY(QString closeText READ closeText NOTIFY shownChanged)
 
 public:
-    explicit lessonCart(QObject* parent = nullptr) : PopupDialog(parent) {}
-
-    // The navigation object of the screen below.
+    // Set before it opens: the navigation object of the screen below and the
+    // level (kept by the caller while the card is open).
     QPointer<ViewData> veriler;
+    void setLevel(LevelObj* level) { m_level = level; }
 
-    // Opens the card for the level (kept by the caller while the card is open).
-    void show(LevelObj* level);
     LevelObj* level() const { return m_level; }
     QString startText() const { return m_start; }
     QString closeText() const { return m_close; }
@@ -36,11 +34,12 @@ public:
 
 protected:
     QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/Dorv/component/lessons/lessonCart.qml")); }
-    QRectF placeFor(const QSizeF& s) const override;
     void prepare() override;
     void afterOpen() override { setScreenOpacity(0.3); }
 
 private:
+    friend class PopupDialog;
+    lessonCart() = default;
     QPointer<LevelObj> m_level;
     QString m_start;
     QString m_close;

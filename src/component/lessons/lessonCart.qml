@@ -9,10 +9,11 @@ Popup {
     required property LessonCart dialog
 
     objectName: "lessonCart"
-    x: dialog.x
-    y: dialog.y
-    width: dialog.width
-    height: dialog.height
+    // Nine tenths of the screen's width and six tenths of its height, centred.
+    width: 0.9 * dialog.screenSize.width
+    height: 0.6 * dialog.screenSize.height
+    x: (dialog.screenSize.width - width) / 2
+    y: (dialog.screenSize.height - height) / 2
     modal: true
     closePolicy: Popup.NoAutoClose
     Overlay.modal: Item {}
