@@ -265,7 +265,7 @@ void LevelSync::syncWords(const LevelObj& level)
     const QString scores = level.wordstatics();
     if (scores.isEmpty() || !m_data || !m_data->mainl() || !m_data->learnl())
         return;
-    const QString key = m_data->mainl()->sortlang() + m_data->learnl()->sortlang() + QString::number(level.levelid());
+    const QString key = SqLiteService::wordKey(m_data->mainl()->sortlang(), m_data->learnl()->sortlang(), level.levelid());
     const int places = std::min<int>(int(scores.size()), 40);
     for (int i = 0; i < places; ++i) {
         const int score = scores.at(i).digitValue();

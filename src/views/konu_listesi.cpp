@@ -172,7 +172,7 @@ void konu_listesi::createLessons(bool markLoaded)
     std::unique_ptr<LevelObj> active;
     QList<LevelObj*> rows;
     try {
-        active.reset(m_db->getActiveLevel(learn.id()));
+        active.reset(m_db->getActiveLevel(learn.id(), m_data->user.id));
     } catch (const DbError& e) {
         qCWarning(lcLevels) << "active level not read:" << e.message();
     }
@@ -227,7 +227,7 @@ void konu_listesi::scrollToActive()
     if (!m_data || !m_data->learnl())
         return;
     try {
-        std::unique_ptr<LevelObj> active(m_db->getActiveLevel(m_data->learnl()->id()));
+        std::unique_ptr<LevelObj> active(m_db->getActiveLevel(m_data->learnl()->id(), m_data->user.id));
         const int row = active ? m_levels->rowOfLevel(active->levelno()) : -1;
         if (row >= 0)
             emit positionRequested(row);
@@ -345,7 +345,9 @@ void konu_listesi::wipe()
     leave();
     delete m_db;
     m_db = nullptr;
-    SqLiteService::closeAllConnections();
+    // The thread's one connection lets go of the file before it is deleted;
+    // services still alive then fail instead of writing into a deleted file.
+    DbConnection::forCurrentThread()->close();
     const QStringList failed = removeLocalData(AppPaths::storageFolder());
     dorv* app = dorv::instance();
     if (failed.isEmpty()) {
