@@ -1,7 +1,9 @@
 #include "dorv.h"
 #include "platform/AppSettings.h"
+#include "platform/FirstFrameProbe.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -16,6 +18,13 @@ int main(int argc, char** argv)
     AppSettings::load();
 
     dorv application;
+    if (FirstFrameProbe::enabled()) {
+        // The frame that counts shows the screen the start view routed to.
+        QObject::connect(&application, &dorv::screenPushed, &app, [](QQuickItem* screen) {
+            if (screen->objectName() != QLatin1String("baslangic"))
+                FirstFrameProbe::arm(screen->window());
+        });
+    }
     if (!application.start())
         return 1;
     return app.exec();
