@@ -37,6 +37,7 @@ public:
     static QList<SoundPlayer*> livePlayers();
 
 signals:
+    void started();                    // playback began
     void finished();                   // played to its end
     void failed(const QString& why);   // could not be loaded or played
     void stopped();                    // stopped before its end
