@@ -33,13 +33,10 @@ const QList<std::pair<QString, QString>> kArchives = {
 
 bool unzipInto(const QString& archive, const QString& folder)
 {
-    Zip zip(folder);
-    bool ok = false;
-    QObject::connect(&zip, &Zip::success, [&ok] { ok = true; });
-    zip.unziple(archive);
-    if (!ok)
-        std::fprintf(stderr, "Zip: %s\n", qPrintable(zip.lastError()));
-    return ok;
+    const ZipResult r = Zip(folder).unziple(archive);
+    if (!r.ok)
+        std::fprintf(stderr, "Zip: %s\n", qPrintable(r.error));
+    return r.ok;
 }
 
 bool runProcess(const QString& program, const QStringList& args)
