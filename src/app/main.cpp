@@ -1,6 +1,7 @@
 #include "dorv.h"
 #include "platform/AppSettings.h"
 #include "platform/FirstFrameProbe.h"
+#include "platform/WebPages.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -11,6 +12,7 @@ Q_IMPORT_QML_PLUGIN(DorvPlugin)
 
 int main(int argc, char** argv)
 {
+    WebPages::prepare();
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("dorv"));
     QCoreApplication::setApplicationName(QStringLiteral("dorv"));
