@@ -179,6 +179,7 @@ int main(int argc, char** argv)
     QHash<QString, QList<double>> extra;
     std::unique_ptr<TestSupport::TestStorage> storage;
     auto freshStorage = [&] {
+        storage.reset(); // the old one hands the app's storage folder back first
         storage = std::make_unique<TestSupport::TestStorage>();
         storage->installDatabase();
         storage->makeContentTree();
