@@ -27,3 +27,7 @@ void langs::setTurkish(bool on)
 QString langs::label() const { return langsrender::nameOf(m_lang, m_turkish); }
 
 QUrl langs::icon() const { return m_lang ? langsrender::iconFor(m_lang->id()) : QUrl(); }
+
+QString langs::mark() const { return langsrender::markOf(m_lang); }
+
+QString langs::markFont() const { return langsrender::fontOf(m_lang); }

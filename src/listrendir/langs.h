@@ -17,7 +17,8 @@ class langs : public QQuickItem
     Q_PROPERTY(bool turkish READ turkish WRITE setTurkish NOTIFY changed)
     Q_PROPERTY(QString label READ label NOTIFY changed)
     Q_PROPERTY(QUrl icon READ icon NOTIFY changed)
-    Q_PROPERTY(QString code READ code NOTIFY changed)
+    Q_PROPERTY(QString mark READ mark NOTIFY changed)
+    Q_PROPERTY(QString markFont READ markFont NOTIFY changed)
 
 public:
     explicit langs(QQuickItem* parent = nullptr);
@@ -28,8 +29,9 @@ public:
     void setTurkish(bool on);
     QString label() const;
     QUrl icon() const;
-    // Two-letter code, drawn in the circle when the icon file is missing.
-    QString code() const { return m_lang ? m_lang->sortlang().toUpper() : QString(); }
+    // Drawn in the circle when the icon file is missing.
+    QString mark() const;
+    QString markFont() const;
 
 signals:
     void changed();

@@ -15,6 +15,8 @@ class langsrender : public QQuickItem
     Q_PROPERTY(langObje* lang READ lang WRITE setLang NOTIFY langChanged)
     Q_PROPERTY(QString label READ label NOTIFY langChanged)
     Q_PROPERTY(QUrl icon READ icon NOTIFY langChanged)
+    Q_PROPERTY(QString mark READ mark NOTIFY langChanged)
+    Q_PROPERTY(QString markFont READ markFont NOTIFY langChanged)
 
 public:
     explicit langsrender(QQuickItem* parent = nullptr);
@@ -23,11 +25,19 @@ public:
     static QUrl iconFor(int langId);
     // The Turkish name when turkish, else the English one.
     static QString nameOf(const langObje* lang, bool turkish);
+    // What stands in for a missing icon: the language's code as a learner
+    // knows it where it writes in Latin letters ("De", not the folder code
+    // "dt"), else the first letters of its name in its own script.
+    static QString markOf(const langObje* lang);
+    // The embedded family that draws that script.
+    static QString fontOf(const langObje* lang);
 
     langObje* lang() const { return m_lang; }
     void setLang(langObje* lang);
     QString label() const;
     QUrl icon() const { return m_lang ? iconFor(m_lang->id()) : QUrl(); }
+    QString mark() const { return markOf(m_lang); }
+    QString markFont() const { return fontOf(m_lang); }
 
 signals:
     void langChanged();
