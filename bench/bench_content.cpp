@@ -96,11 +96,13 @@ void BM_unzip_startup(benchmark::State& state)
 void BM_MakePackage_level1(benchmark::State& state)
 {
     ViewData data;
-    data.mainFile = g_storage->path();
-    data.mainFolder = QStringLiteral("videvirazo");
-    data.user.id = 1;
-    data.user.mainlang = 1;
-    data.lessonNo = 1;
+    data.setMainFile(g_storage->path());
+    data.setMainFolder(QStringLiteral("videvirazo"));
+    data.editUser([](UserObj& u) {
+        u.id = 1;
+        u.mainlang = 1;
+    });
+    data.setLessonNo(1);
     data.setLearnl(SqLiteService().getLangByID(2));
     for (auto _ : state) {
         state.PauseTiming();

@@ -10,7 +10,7 @@ void konu_listesi::setViewData(ViewData* data)
         disconnect(m_data, nullptr, this, nullptr);
     m_data = data;
     if (m_data)
-        connect(m_data, &ViewData::changed, this, &konu_listesi::viewDataChanged);
+        ScreenSummary::watch(m_data, this, [this] { emit viewDataChanged(); });
     emit viewDataChanged();
 }
 

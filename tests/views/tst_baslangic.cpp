@@ -182,18 +182,18 @@ private slots:
 
         auto* data = r.pushed->property("viewData").value<ViewData*>();
         QVERIFY(data);
-        QCOMPARE(data->mainLink, baslangic::contentBase());
-        QVERIFY(data->mainLink.endsWith(QLatin1Char('/')));
-        QCOMPARE(data->mainFile, storage.path());
-        QCOMPARE(data->mainFolder, QStringLiteral("videvirazo"));
+        QCOMPARE(data->mainLink(), baslangic::contentBase());
+        QVERIFY(data->mainLink().endsWith(QLatin1Char('/')));
+        QCOMPARE(data->mainFile(), storage.path());
+        QCOMPARE(data->mainFolder(), QStringLiteral("videvirazo"));
 
         if (routeCase == 3) {
-            QCOMPARE(data->user, UserObj{});
+            QCOMPARE(data->user(), UserObj{});
             QVERIFY(!data->learnl());
         } else {
-            QCOMPARE(data->user.id, 7);
-            QCOMPARE(data->user.mainlang, userMainlang);
-            QCOMPARE(data->user.email, QStringLiteral("ayse@example.org"));
+            QCOMPARE(data->user().id, 7);
+            QCOMPARE(data->user().mainlang, userMainlang);
+            QCOMPARE(data->user().email, QStringLiteral("ayse@example.org"));
             QVERIFY(data->learnl());
             QCOMPARE(data->learnl()->id(), activeLang);
         }
@@ -203,11 +203,11 @@ private slots:
             QVERIFY(data->levelobje());
             QCOMPARE(data->levelobje()->levelno(), activeLevel);
             QCOMPARE(data->levelobje()->learninglangid(), activeLang);
-            QCOMPARE(data->lessonNo, activeLevel);
+            QCOMPARE(data->lessonNo(), activeLevel);
         } else {
             QVERIFY(!data->mainl());
             QVERIFY(!data->levelobje());
-            QCOMPARE(data->lessonNo, 0);
+            QCOMPARE(data->lessonNo(), 0);
         }
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
@@ -288,7 +288,7 @@ private slots:
         Run second = startAndWait();
         QVERIFY(second.pushed);
         QCOMPARE(second.pushed->objectName(), QStringLiteral("konu_listesi"));
-        QCOMPARE(second.pushed->property("viewData").value<ViewData*>()->user.id, 7);
+        QCOMPARE(second.pushed->property("viewData").value<ViewData*>()->user().id, 7);
         QVERIFY(digest(db) == before);
 
         // Returning to the first screen routes again, without a copy.

@@ -549,9 +549,9 @@ private slots:
         level->setVideo(1);
         level->setLastpart(9);
         ViewData data;
-        data.user = u;
+        data.setUser(u);
         data.setLearnl(learn->clone());
-        data.lessonNo = 12;
+        data.setLessonNo(12);
 
         Login login;
         QVERIFY(run(login, [&](Login& l) { l.updatelevel(*level, data); }));
@@ -604,9 +604,9 @@ private slots:
         level->setLevelpoint(60);
         level->setWordstatics(statics);
         ViewData data;
-        data.user = u;
+        data.setUser(u);
         data.setLearnl(learn->clone());
-        data.lessonNo = 13;
+        data.setLessonNo(13);
 
         Login login;
         QVERIFY(run(login, [&](Login& l) { l.updatelevel(*level, data); }));
@@ -647,9 +647,9 @@ private slots:
         db.insertVukObject(words);
         std::unique_ptr<LevelObj> level(db.getLevelbyId(u.id, 7, 2));
         ViewData data;
-        data.user = u;
+        data.setUser(u);
         data.setLearnl(learn->clone());
-        data.lessonNo = 2;
+        data.setLessonNo(2);
 
         server->setFault(StandInServer::Fault::Drop);
         Login login;
