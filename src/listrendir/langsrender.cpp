@@ -27,7 +27,7 @@ const QHash<QString, QString>& marks()
 {
     static const QHash<QString, QString> m{
         {QStringLiteral("tr"), QStringLiteral("Tr")},   {QStringLiteral("en"), QStringLiteral("En")},
-        {QStringLiteral("dt"), QStringLiteral("De")},   {QStringLiteral("fr"), QStringLiteral("Fr")},
+        {QStringLiteral("dt"), QStringLiteral("Nl")},   {QStringLiteral("fr"), QStringLiteral("Fr")},
         {QStringLiteral("es"), QStringLiteral("Es")},   {QStringLiteral("it"), QStringLiteral("It")},
         {QStringLiteral("rs"), QStringLiteral("Ру")},   {QStringLiteral("ar"), QStringLiteral("عر")},
         {QStringLiteral("iw"), QStringLiteral("עב")},   {QStringLiteral("kr"), QStringLiteral("한")},
@@ -35,7 +35,7 @@ const QHash<QString, QString>& marks()
         {QStringLiteral("pt"), QStringLiteral("Pt")},   {QStringLiteral("nl"), QStringLiteral("Nl")},
         {QStringLiteral("lh"), QStringLiteral("Pl")},   {QStringLiteral("el"), QStringLiteral("Ελ")},
         {QStringLiteral("sv"), QStringLiteral("Sv")},   {QStringLiteral("hi"), QStringLiteral("हि")},
-        {QStringLiteral("az"), QStringLiteral("Az")},
+        {QStringLiteral("az"), QStringLiteral("Az")},   {QStringLiteral("de"), QStringLiteral("De")},
     };
     return m;
 }

@@ -25,8 +25,8 @@ public:
     static QUrl iconFor(int langId);
     // The Turkish name when turkish, else the English one.
     static QString nameOf(const langObje* lang, bool turkish);
-    // What stands in for a missing icon: the language's code as a learner
-    // knows it where it writes in Latin letters ("De", not the folder code
+    // Written on the language's badge: its code as a learner
+    // knows it where it writes in Latin letters ("Nl", not the folder code
     // "dt"), else the first letters of its name in its own script.
     static QString markOf(const langObje* lang);
     // The embedded family that draws that script.

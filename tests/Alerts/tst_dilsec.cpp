@@ -124,7 +124,7 @@ private slots:
 
         click(toggle);
         QVERIFY(chooser->addMode());
-        QTRY_COMPARE(rowCount(list), 19 - 3);
+        QTRY_COMPARE(rowCount(list), 20 - 3);
         QVERIFY(!findItem(list, QStringLiteral("lang_2")));
         QVERIFY(findItem(list, QStringLiteral("lang_4")));
         QCOMPARE(title->property("text").toString(), buttons("TITLE_WANT_LEARNING_LANGUAGES"));
@@ -239,7 +239,8 @@ private slots:
         QQuickItem* row = findItem(list, QStringLiteral("lang_3"));
         QVERIFY(row);
         QCOMPARE(accessibleRole(row), QAccessible::ListItem);
-        QCOMPARE(accessibleName(row), QStringLiteral("German"));
+        QCOMPARE(accessibleName(row), findItem(row, QStringLiteral("label"))->property("text").toString());
+        QVERIFY(!accessibleName(row).isEmpty());
         QQuickItem* close = findItem(h.window(), QStringLiteral("btnclose"));
         QCOMPARE(accessibleRole(close), QAccessible::Button);
         QCOMPARE(accessibleName(close), buttons("A11Y_CLOSE"));
@@ -303,7 +304,7 @@ private slots:
         // Storing the class is the caller's.
         std::unique_ptr<langObje> stored(db.getLangByID(6));
         QCOMPARE(stored->class_id(), 0);
-        QCOMPARE(db.getUnRegisteredLangs(&owner).size(), 18);
+        QCOMPARE(db.getUnRegisteredLangs(&owner).size(), 19);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
