@@ -29,7 +29,9 @@ void watch(ViewData* data, QObject* receiver, const std::function<void()>& chang
 {
     for (auto signal : {&ViewData::mainLinkChanged, &ViewData::mainFileChanged, &ViewData::mainFolderChanged,
                         &ViewData::userChanged, &ViewData::mainlChanged, &ViewData::learnlChanged,
-                        &ViewData::levelobjeChanged, &ViewData::lessonNoChanged})
+                        &ViewData::levelobjeChanged, &ViewData::lessonNoChanged, &ViewData::gameChanged,
+                        &ViewData::successMesageChanged, &ViewData::activityChanged, &ViewData::soruTipiChanged,
+                        &ViewData::partChanged, &ViewData::levelChanged, &ViewData::stsChanged})
         QObject::connect(data, signal, receiver, changed);
 }
 
