@@ -1,4 +1,5 @@
 #include "ContentFixtures.h"
+#include "StandInProviders.h"
 #include "TestSupport.h"
 
 #include "main/ag/baglantikontrol.h"
@@ -7,14 +8,15 @@
 #include "main/services/Youtube.h"
 #include "main/services/Yukleyici.h"
 #include "main/services/Zip.h"
-#include "platform/OAuthSignIn.h"
 #include "platform/AppSettings.h"
 #include "platform/NetworkAccess.h"
+#include "platform/OAuthSignIn.h"
 #include "vuk/FacebookHelper.h"
 #include "vuk/contentObje.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -26,16 +28,22 @@ using CommandFault = StandInServer::Fault;
 
 namespace {
 
-// Counts what the clients hand to the network, between them and it.
+// Counts what the clients hand to the network, between them and it; when
+// failing, sends each request to a closed port instead.
 class CountingLayer : public NetworkAccess::Layer
 {
 public:
     QList<QUrl> sent;
+    bool failing = false;
     QNetworkReply* createRequest(QNetworkAccessManager::Operation op, const QNetworkRequest& request, QIODevice* body,
                                  const Network& network) override
     {
         sent << request.url();
-        return network(op, request, body);
+        if (!failing)
+            return network(op, request, body);
+        QNetworkRequest nowhere = request;
+        nowhere.setUrl(QUrl(QStringLiteral("http://127.0.0.1:1/")));
+        return network(op, nowhere, body);
     }
 };
 
@@ -90,7 +98,11 @@ private:
 
     int reachedServer(Client c) const
     {
-        return c == Command ? m_server->server().requestCount() : int(m_server->content().requests().size());
+        if (c == Command)
+            return m_server->server().requestCount();
+        if (c == Archive || c == Video)
+            return int(m_server->content().requests().size());
+        return int(providerRoutesOf(m_server->server())->log.size());
     }
     int reachedAway() const
     {
@@ -139,6 +151,7 @@ private:
         }
         case Translate: {
             AppSettings::set(AppSettings::TranslateUrl, address);
+            AppSettings::set(AppSettings::TranslateKey, providerRoutesOf(m_server->server())->translateKey);
             auto* t = new YandexTranslate;
             keep.reset(t);
             connect(t, &YandexTranslate::success, this, on("success"));
@@ -160,6 +173,7 @@ private:
             AppSettings::set(ProviderSettings::FacebookGraphUrl, address);
             auto* f = new FacebookHelper;
             keep.reset(f);
+            f->_accessToken = QStringLiteral("fb-token");
             connect(f, &FacebookHelper::success, this, on("success"));
             connect(f, &FacebookHelper::error, this, on("error"));
             f->callGraph();
@@ -210,7 +224,43 @@ private slots:
         m_server->content().clearRequests();
         m_away->clearLog();
         contentRoutesOf(*m_away)->clearRequests();
+        providerRoutesOf(m_server->server())->log.clear();
         m_layer.sent.clear();
+        m_layer.failing = false;
+    }
+
+    // Every client sends through the one seam: a fault put there reaches each
+    // of them (one "error", nothing at the stand-in), and without it each one
+    // is answered.
+    void everyClientThroughTheSeam_data()
+    {
+        QTest::addColumn<Client>("client");
+        QTest::addColumn<QString>("path"); // below the stand-in's base; empty: a command
+        QTest::addColumn<QString>("answered");
+        QTest::newRow("web command") << Command << "" << "success";
+        QTest::newRow("archive") << Archive << "mobile/resimler/1.zip" << "zipsuccess";
+        QTest::newRow("video") << Video << "videos/lesson1.mp4" << "success";
+        QTest::newRow("translation") << Translate << "api/v1.5/tr.json/translate" << "success";
+        QTest::newRow("reachability") << Reach << "reach/" << "success";
+        QTest::newRow("provider profile") << Provider << "facebook/me" << "success";
+    }
+    void everyClientThroughTheSeam()
+    {
+        QFETCH(Client, client);
+        QFETCH(QString, path);
+        QFETCH(QString, answered);
+        const QString address = path.isEmpty() ? m_server->server().consumerBase() : m_server->baseUrl() + path;
+        for (const bool failing : {false, true}) {
+            init();
+            m_layer.failing = failing;
+            if (failing && (client == Translate || client == Provider))
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("failed")));
+            const Outcome out = run(client, address);
+            QCOMPARE(out.event, failing ? QStringLiteral("error") : answered);
+            QCOMPARE(m_layer.sent.size(), 1);
+            QVERIFY2(m_layer.sent.first().toString().startsWith(address), qPrintable(m_layer.sent.first().toString()));
+            QCOMPARE(out.reached, failing ? 0 : 1);
+        }
     }
 
     // What each client reports, what reaches the stand-in, and what the
@@ -320,6 +370,32 @@ private slots:
         // Floods of a gigabyte stop at the cap: memory stays flat.
         const qint64 peak = statusBytes(peakReset ? "VmHWM:" : "VmRSS:");
         QVERIFY2(peak - idle < 48 * 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(peak - idle)));
+    }
+
+    // Which redirects a download or text request follows (the stand-in speaks
+    // plain http only, so the https cases are judged here).
+    void redirectRule_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("same host, https") << "https://cdn.example.com/a" << "https://cdn.example.com/b/a" << true;
+        QTest::newRow("same host in capitals") << "https://cdn.example.com/a" << "https://CDN.example.com/b" << true;
+        QTest::newRow("up to https, same host") << "http://127.0.0.1:5/a" << "https://127.0.0.1/a" << true;
+        QTest::newRow("down to http, same host") << "https://cdn.example.com/a" << "http://cdn.example.com/a" << false;
+        QTest::newRow("down to http, loopback") << "https://127.0.0.1/a" << "http://127.0.0.1/a" << false;
+        QTest::newRow("another host") << "https://cdn.example.com/a" << "https://evil.example.net/a" << false;
+        QTest::newRow("a sub-host") << "https://example.com/a" << "https://cdn.example.com/a" << false;
+        QTest::newRow("another loopback address") << "http://127.0.0.1:5/a" << "http://127.0.0.2:5/a" << false;
+        QTest::newRow("to a file") << "https://cdn.example.com/a" << "file:///etc/passwd" << false;
+        QTest::newRow("to another scheme") << "https://cdn.example.com/a" << "ftp://cdn.example.com/a" << false;
+    }
+    void redirectRule()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, follows);
+        QCOMPARE(NetworkAccess::mayFollow(QUrl(from), QUrl(to)), follows);
     }
 
     // Names in one archive that land on one file: the archive fails whole.
