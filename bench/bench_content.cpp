@@ -55,12 +55,9 @@ void BM_unpackLevel_Zip(benchmark::State& state)
         }
         state.ResumeTiming();
         for (int i = 0; i < kArchives.size(); ++i) {
-            Zip zip(target(QStringLiteral("zip"), kArchives[i].second));
-            bool ok = false;
-            QObject::connect(&zip, &Zip::success, [&ok] { ok = true; });
-            zip.unziple(copies[i]);
-            if (!ok)
-                state.SkipWithError(qPrintable(zip.lastError()));
+            const ZipResult r = Zip(target(QStringLiteral("zip"), kArchives[i].second)).unziple(copies[i]);
+            if (!r.ok)
+                state.SkipWithError(qPrintable(r.error));
         }
     }
 }

@@ -1,11 +1,11 @@
 #include "OAuthSignIn.h"
 
 #include "AppSettings.h"
+#include "NetworkAccess.h"
 
 #include <QDesktopServices>
 #include <QHash>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QOAuth2AuthorizationCodeFlow>
 #include <QOAuthHttpServerReplyHandler>
@@ -40,7 +40,6 @@ void OAuthSignIn::start()
     if (m_started)
         return;
     m_started = true;
-    m_nam = new QNetworkAccessManager(this);
     m_handler = new QOAuthHttpServerReplyHandler(QHostAddress::LocalHost, 0, this);
     if (!m_handler->isListening()) {
         QMetaObject::invokeMethod(this, [this] { fail(QStringLiteral("no loopback port for the sign-in answer")); },
@@ -49,7 +48,7 @@ void OAuthSignIn::start()
     }
     m_handler->setCallbackText(QStringLiteral("Signed in. You can return to the app."));
     m_flow = new QOAuth2AuthorizationCodeFlow(this);
-    m_flow->setNetworkAccessManager(m_nam);
+    m_flow->setNetworkAccessManager(NetworkAccess::manager());
     m_flow->setReplyHandler(m_handler);
     m_flow->setAuthorizationUrl(m_config.authorizeUrl);
     m_flow->setAccessTokenUrl(m_config.tokenUrl);
@@ -74,8 +73,10 @@ void OAuthSignIn::start()
             [this](QAbstractOAuth::Error) { fail(QStringLiteral("sign-in request failed")); });
     // The reply handler drops a failed token request and a reply without a
     // token silently; catch both here so the sign-in always ends.
-    connect(m_nam, &QNetworkAccessManager::finished, this, [this](QNetworkReply* reply) {
-        if (reply->error() != QNetworkReply::NoError)
+    // The manager is shared: only this flow's token request counts.
+    connect(NetworkAccess::manager(), &QNetworkAccessManager::finished, this, [this](QNetworkReply* reply) {
+        if (reply->url().matches(m_config.tokenUrl, QUrl::RemoveQuery | QUrl::RemoveFragment)
+            && reply->error() != QNetworkReply::NoError)
             fail(reply->errorString());
     });
     connect(m_handler, &QAbstractOAuthReplyHandler::tokensReceived, this, [this](const QVariantMap& tokens) {

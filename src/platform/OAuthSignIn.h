@@ -4,7 +4,6 @@
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
 class QOAuth2AuthorizationCodeFlow;
 class QOAuthHttpServerReplyHandler;
 
@@ -47,7 +46,6 @@ signals:
 private:
     void fail(const QString& message);
     Config m_config;
-    QNetworkAccessManager* m_nam = nullptr;
     QOAuth2AuthorizationCodeFlow* m_flow = nullptr;
     QOAuthHttpServerReplyHandler* m_handler = nullptr;
     QString m_token;

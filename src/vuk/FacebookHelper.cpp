@@ -1,10 +1,10 @@
 #include "FacebookHelper.h"
 
 #include "platform/AppEvents.h"
+#include "platform/NetworkAccess.h"
 #include "platform/OAuthSignIn.h"
 
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrlQuery>
 
@@ -63,11 +63,9 @@ void FacebookHelper::callGraph()
     url.setQuery(QStringLiteral("fields=name,email,picture&metadata=0"));
     QNetworkRequest req(url);
     req.setRawHeader("Authorization", "Bearer " + _accessToken.toUtf8());
-    auto* nam = new QNetworkAccessManager(this);
-    QNetworkReply* reply = nam->get(req);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, nam] {
+    QNetworkReply* reply = NetworkAccess::get(req);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
-        nam->deleteLater();
         const QByteArray body = reply->readAll();
         QJsonParseError pe;
         const QJsonDocument doc = QJsonDocument::fromJson(body, &pe);

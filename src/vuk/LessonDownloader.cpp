@@ -123,10 +123,9 @@ void LessonDownloader::start(Archive a)
     auto* y = new Yukleyici(targetFolder(a), this);
     m_current = y;
     y->name = tag(a);
-    if (range)
-        y->setRange(range);
-    if (txtdownloadingInfo)
-        txtdownloadingInfo->setProperty("text", label(a));
+    setProgress(0);
+    setInfo(label(a));
+    connect(y, &Yukleyici::progressChanged, this, [this, y] { setProgress(y->progress()); });
     connect(y, &Yukleyici::zipsuccess, this, [this, y, a] {
         y->deleteLater();
         m_marks[a] = true;
@@ -171,4 +170,20 @@ void LessonDownloader::fail()
         return;
     m_ended = true;
     emit error();
+}
+
+void LessonDownloader::setProgress(double value)
+{
+    if (value == m_progress)
+        return;
+    m_progress = value;
+    emit progressChanged();
+}
+
+void LessonDownloader::setInfo(const QString& text)
+{
+    if (text == m_info)
+        return;
+    m_info = text;
+    emit txtdownloadingInfoChanged();
 }

@@ -21,9 +21,10 @@ class LessonDownloader : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the level card")
-    // Progress control ("value" 0 to 100) and label ("text") of the fetch.
-    Q_PROPERTY(QObject* range MEMBER range NOTIFY rangeChanged)
-    Q_PROPERTY(QObject* txtdownloadingInfo MEMBER txtdownloadingInfo NOTIFY txtdownloadingInfoChanged)
+    // Progress of the archive under way (0 to 100, from 0 again for each
+    // archive) and the label that names it: the please-wait dialog binds them.
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QString txtdownloadingInfo READ txtdownloadingInfo NOTIFY txtdownloadingInfoChanged)
 
 public:
     enum Archive { Sounds, Pictures, MainTexts, LearningTexts, ArchiveCount };
@@ -33,8 +34,8 @@ public:
     // a language without a row throws DbError to the maker.
     LessonDownloader(LevelObj* level, ViewData* data, QObject* parent = nullptr);
 
-    QPointer<QObject> range;
-    QPointer<QObject> txtdownloadingInfo;
+    double progress() const { return m_progress; }
+    QString txtdownloadingInfo() const { return m_info; }
 
     Q_INVOKABLE void indirici(int levelNo);
 
@@ -54,7 +55,7 @@ public:
 signals:
     void success();
     void error();
-    void rangeChanged();
+    void progressChanged();
     void txtdownloadingInfoChanged();
 
 private:
@@ -63,6 +64,8 @@ private:
     void finish();
     void fail();
     QString contentRoot() const;
+    void setProgress(double value);
+    void setInfo(const QString& text);
 
     QPointer<ViewData> m_data;
     QString m_mainFile;
@@ -75,4 +78,6 @@ private:
     bool m_running = false;
     bool m_ended = false;
     QPointer<Yukleyici> m_current;
+    double m_progress = 0;
+    QString m_info;
 };

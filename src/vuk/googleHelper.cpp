@@ -1,10 +1,10 @@
 #include "googleHelper.h"
 
+#include "platform/NetworkAccess.h"
 #include "platform/OAuthSignIn.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 googleHelper::googleHelper(QObject* parent) : QObject(parent), m_clientId(ProviderSettings::googleClientId()) {}
@@ -31,11 +31,9 @@ void googleHelper::readProfile(const QString& token)
 {
     QNetworkRequest req(ProviderSettings::url(ProviderSettings::GoogleProfileUrl));
     req.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    auto* nam = new QNetworkAccessManager(this);
-    QNetworkReply* reply = nam->get(req);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, nam] {
+    QNetworkReply* reply = NetworkAccess::get(req);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
-        nam->deleteLater();
         const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
         const QJsonObject o = doc.object();
         if (o.contains(QStringLiteral("error"))) {

@@ -52,8 +52,10 @@ class tst_LessonDownloader : public QObject
             level.setLearninglangid(2);
             level.setLangid(1);
             downloader = std::make_unique<LessonDownloader>(&level, &data);
-            downloader->range = &bar;
-            downloader->txtdownloadingInfo = &label;
+            LessonDownloader* d = downloader.get();
+            QObject::connect(d, &LessonDownloader::progressChanged, [this, d] { bar.setValue(d->progress()); });
+            QObject::connect(d, &LessonDownloader::txtdownloadingInfoChanged,
+                             [this, d] { label.setText(d->txtdownloadingInfo()); });
             ok = std::make_unique<QSignalSpy>(downloader.get(), &LessonDownloader::success);
             bad = std::make_unique<QSignalSpy>(downloader.get(), &LessonDownloader::error);
         }

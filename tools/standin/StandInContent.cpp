@@ -1,6 +1,7 @@
 #include "StandInContent.h"
 
 #include "StandInServer.h"
+#include "StandInStream.h"
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -56,6 +57,26 @@ QByteArray climbingZip()
     return bytes;
 }
 
+// One entry of 64 MiB of zeros: about 64 KiB packed.
+QByteArray bombZip()
+{
+    static const QByteArray bytes = [] {
+        QByteArray out;
+        QBuffer buffer(&out);
+        QuaZip zip(&buffer);
+        zip.open(QuaZip::mdCreate);
+        QuaZipFile f(&zip);
+        f.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("1/1.jpg")), nullptr, 0, Z_DEFLATED, 9);
+        const QByteArray zeros(1024 * 1024, '\0');
+        for (int i = 0; i < 64; ++i)
+            f.write(zeros);
+        f.close();
+        zip.close();
+        return out;
+    }();
+    return bytes;
+}
+
 QByteArray htmlPage(const char* title)
 {
     return QByteArray("<!DOCTYPE html><html><head><title>") + title + "</title></head><body><h1>" + title
@@ -65,7 +86,7 @@ QByteArray htmlPage(const char* title)
 } // namespace
 
 StandInContent::StandInContent(QObject* parent)
-    : QObject(parent), m_contentFolder(defaultContentFolder()),
+    : QObject(parent), m_stream(new StandInStream(this)), m_contentFolder(defaultContentFolder()),
       m_videoFolder(defaultContentFolder() + QStringLiteral("/videos"))
 {
 }
@@ -111,6 +132,15 @@ void StandInContent::install(QHttpServer& http)
                    const QString relative = QStringLiteral("mobile/") + rest.path();
                    serve(m_contentFolder, relative, relative, std::move(responder));
                });
+    // Where a redirect within this server lands: the same files, no faults.
+    http.route(QStringLiteral("/moved/<arg>"),
+               [this](const QUrl& rest, const QHttpServerRequest&, QHttpServerResponder&& responder) {
+                   const QString relative = rest.path();
+                   m_requests.append(QStringLiteral("moved/") + relative);
+                   const bool video = relative.startsWith(QLatin1String("videos/"));
+                   streamFile(video ? m_videoFolder : m_contentFolder, video ? relative.mid(7) : relative,
+                              std::move(responder));
+               });
     http.route(QStringLiteral("/videos/<arg>"),
                [this](const QUrl& rest, const QHttpServerRequest&, QHttpServerResponder&& responder) {
                    serve(m_videoFolder, rest.path(), QStringLiteral("videos/") + rest.path(), std::move(responder));
@@ -132,6 +162,27 @@ void StandInContent::serve(const QString& folder, const QString& relative, const
     }
     if (fault == Fault::BadEntry) {
         responder.write(climbingZip(), "application/zip", Status::Ok);
+        return;
+    }
+    if (fault == Fault::Bomb) {
+        responder.write(bombZip(), "application/zip", Status::Ok);
+        return;
+    }
+    if (fault == Fault::Redirect) {
+        responder.writeStatusLine(Status::Found);
+        responder.writeHeader("Location", (m_redirectTarget + logged).toUtf8());
+        responder.writeHeader("Content-Length", "0");
+        responder.writeBody(QByteArray());
+        return;
+    }
+    if (fault == Fault::Flood) {
+        StandInStream::writeHead(responder, Status::Ok, "application/zip", -1);
+        m_stream->send(std::move(responder), m_floodBytes,
+                       [](qint64, qint64 max) { return QByteArray(int(max), 'z'); }, true);
+        return;
+    }
+    if (fault == Fault::None) {
+        streamFile(folder, relative, std::move(responder));
         return;
     }
 
@@ -157,6 +208,19 @@ void StandInContent::serve(const QString& folder, const QString& relative, const
         return;
     }
     responder.write(body, mimeOf(path), fault == Fault::ErrorStatus ? Status::InternalServerError : Status::Ok);
+}
+
+void StandInContent::streamFile(const QString& folder, const QString& relative, QHttpServerResponder&& responder)
+{
+    const QString root = QDir::cleanPath(folder);
+    const QString path = QDir::cleanPath(root + QLatin1Char('/') + relative);
+    auto file = std::make_shared<QFile>(path);
+    if (!path.startsWith(root + QLatin1Char('/')) || !QFileInfo(path).isFile() || !file->open(QIODevice::ReadOnly)) {
+        responder.write(htmlPage("404 Not Found"), "text/html", Status::NotFound);
+        return;
+    }
+    StandInStream::writeHead(responder, Status::Ok, mimeOf(path), file->size());
+    m_stream->send(std::move(responder), file->size(), [file](qint64, qint64 max) { return file->read(max); }, true);
 }
 
 StandInContent* installContentRoutes(StandInServer& server)

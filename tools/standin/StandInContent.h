@@ -11,6 +11,7 @@
 class QHttpServer;
 class QHttpServerResponder;
 class StandInServer;
+class StandInStream;
 
 // The content server of the stand-in: serves the content tree (zip files under
 // "mobile/sesler/", "mobile/resimler/", "mobile/textler/", "mobile/sts/") from a
@@ -28,6 +29,9 @@ public:
         BadEntry,  // a zip whose entry climbs out with "../"
         NotZip,    // a 200 HTML page in place of the file
         ErrorStatus, // the real file, sent with a 500 status
+        Redirect,  // a 302 to the redirect target followed by the same path
+        Flood,     // 200 with an endless body (the flood size), no length announced
+        Bomb,      // a small zip whose one entry unpacks to 64 MiB
     };
     Q_ENUM(Fault)
 
@@ -46,6 +50,12 @@ public:
     void setFault(Fault fault, const QString& pathPart = {});
     void clearFaults();
 
+    // Where the Redirect fault sends a request: a base ending in "/" (another
+    // server's, or this one's baseUrl() + "moved/", which serves the same files).
+    void setRedirectTarget(const QString& base) { m_redirectTarget = base; }
+    // Bytes the Flood fault sends before it closes (default 1 GiB).
+    void setFloodBytes(qint64 bytes) { m_floodBytes = bytes; }
+
     // Paths below the base of every content request, in order.
     QStringList requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
@@ -57,9 +67,13 @@ public:
     static QString defaultContentFolder();
 
 private:
+    void streamFile(const QString& folder, const QString& relative, QHttpServerResponder&& responder);
     void serve(const QString& folder, const QString& relative, const QString& logged, QHttpServerResponder&& responder);
     Fault faultFor(const QString& path) const;
 
+    QString m_redirectTarget;
+    qint64 m_floodBytes = 1024LL * 1024 * 1024;
+    StandInStream* m_stream = nullptr;
     QString m_contentFolder;
     QString m_videoFolder;
     QList<std::pair<QString, Fault>> m_faults;

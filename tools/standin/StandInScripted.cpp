@@ -41,7 +41,7 @@ void installScriptedRoutes(StandInServer& server)
                             r.body = request.body();
                             r.fields = StandInServer::parseForm(r.body);
                             server.logRequest(r);
-                            if (server.answerFault(r.command, responder))
+                            if (server.answerFault(r.command, responder, request.url()))
                                 return;
                             const QByteArray body = scripts->replies.value(r.command, QByteArrayLiteral("{}"));
                             responder.write(body, QByteArrayLiteral("application/json"));

@@ -2,6 +2,7 @@
 #include "StandInContent.h"
 #include "StandInProviders.h"
 #include "StandInScripted.h"
+#include "StandInStream.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -83,6 +84,7 @@ StandInServer::~StandInServer()
 
 void StandInServer::init(const QString& dataDir)
 {
+    m_stream = new StandInStream(this);
     m_dataDir = dataDir;
     QDir().mkpath(dataDir);
     m_connection = QStringLiteral("standin-%1").arg(++g_instances);
@@ -132,13 +134,19 @@ void StandInServer::createSchema()
             qWarning("stand-in: schema: %s", qPrintable(q.lastError().text()));
 }
 
-quint16 StandInServer::listen(quint16 port)
+quint16 StandInServer::listen(quint16 port, const QHostAddress& address)
 {
-    m_port = m_http.listen(QHostAddress::LocalHost, port);
+    if (!address.isLoopback())
+        return 0;
+    m_address = address;
+    m_port = m_http.listen(address, port);
     return m_port;
 }
 
-QString StandInServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
+QString StandInServer::baseUrl() const
+{
+    return QStringLiteral("http://%1:%2/").arg(m_address.isNull() ? QStringLiteral("127.0.0.1") : m_address.toString()).arg(m_port);
+}
 
 QString StandInServer::consumerBase() const { return baseUrl() + QStringLiteral("index.php?route=api/user/"); }
 
@@ -184,7 +192,7 @@ StandInServer::Fault StandInServer::faultFor(const QString& command) const
     return m_faults.value(QString(), Fault::None);
 }
 
-bool StandInServer::answerFault(const QString& command, QHttpServerResponder& responder)
+bool StandInServer::answerFault(const QString& command, QHttpServerResponder& responder, const QUrl& requestUrl)
 {
     switch (faultFor(command)) {
     case Fault::None:
@@ -212,6 +220,21 @@ bool StandInServer::answerFault(const QString& command, QHttpServerResponder& re
         return true;
     case Fault::EmptyBody:
         responder.write(QByteArray(), QByteArrayLiteral("text/plain"), QHttpServerResponder::StatusCode::Ok);
+        return true;
+    case Fault::Redirect: {
+        QString target = m_redirectTarget + requestUrl.path().mid(1);
+        if (requestUrl.hasQuery())
+            target += QLatin1Char('?') + requestUrl.query(QUrl::FullyEncoded);
+        responder.writeStatusLine(QHttpServerResponder::StatusCode::TemporaryRedirect);
+        responder.writeHeader("Location", target.toUtf8());
+        responder.writeHeader("Content-Length", "0");
+        responder.writeBody(QByteArray());
+        return true;
+    }
+    case Fault::Flood:
+        StandInStream::writeHead(responder, QHttpServerResponder::StatusCode::Ok, "application/json", -1);
+        m_stream->send(std::move(responder), m_floodBytes,
+                       [](qint64, qint64 max) { return QByteArray(int(max), ' '); }, true);
         return true;
     case Fault::NotJson:
         responder.write(QByteArrayLiteral("<b>Notice</b>: Undefined index: route in index.php on line 12"),
@@ -268,7 +291,7 @@ void StandInServer::handleApi(const QString& command, const QString& style, cons
     r.fields = parseForm(r.body);
     m_log.append(r);
 
-    if (answerFault(command, responder))
+    if (answerFault(command, responder, request.url()))
         return;
     int status = 200;
     const QJsonObject reply = dispatch(command, r, status);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -15,6 +16,8 @@
 
 #include <memory>
 #include <optional>
+
+class StandInStream;
 
 // One request the stand-in received, as the tests read it.
 struct StandInRequest
@@ -63,6 +66,8 @@ public:
         HtmlError,  // 500 with an HTML error page
         EmptyBody,  // 200 with an empty body
         NotJson,    // 200 with a body that is not JSON
+        Redirect,   // 307 to the redirect target followed by the command's path and query
+        Flood,      // 200 with an endless body (the flood size), no length announced
     };
     Q_ENUM(Fault)
 
@@ -72,10 +77,11 @@ public:
     explicit StandInServer(const QString& dataDir, QObject* parent = nullptr);
     ~StandInServer() override;
 
-    // Listens on 127.0.0.1; 0 picks a free port. Returns the port (0 on failure).
-    quint16 listen(quint16 port = 0);
+    // Listens on 127.0.0.1 (or another loopback address); 0 picks a free
+    // port. Returns the port (0 on failure).
+    quint16 listen(quint16 port = 0, const QHostAddress& address = QHostAddress(QHostAddress::LocalHost));
     quint16 port() const { return m_port; }
-    QString baseUrl() const;       // "http://127.0.0.1:PORT/"
+    QString baseUrl() const;       // "http://127.0.0.1:PORT/" (the address listened on)
     QString consumerBase() const;  // baseUrl() + "index.php?route=api/user/"
     QString corporateBase() const; // baseUrl() + "kurumsal/index.php/user/"
 
@@ -101,10 +107,15 @@ public:
     // A fault for a command wins over the fault for all.
     void setFault(Fault fault, const QString& command = {});
     void clearFaults();
+    // Where the Redirect fault sends a command: a base ending in "/".
+    void setRedirectTarget(const QString& base) { m_redirectTarget = base; }
+    // Bytes the Flood fault sends before it closes (default 1 GiB).
+    void setFloodBytes(qint64 bytes) { m_floodBytes = bytes; }
     Fault faultFor(const QString& command) const;
     // Answers with the fault for the command when one is set; false when none is.
     // Other routes can use it to share the switches.
-    bool answerFault(const QString& command, QHttpServerResponder& responder);
+    // requestUrl: where the request went (the Redirect fault keeps its path and query).
+    bool answerFault(const QString& command, QHttpServerResponder& responder, const QUrl& requestUrl = {});
 
     // Seeding for tests and the demo.
     int addAccount(const StandInAccount& account);        // the account id
@@ -160,6 +171,10 @@ private:
     QJsonObject cmdAddStsResult(const StandInRequest& r);
 
     QHttpServer m_http;
+    QHostAddress m_address;
+    QString m_redirectTarget;
+    qint64 m_floodBytes = 1024LL * 1024 * 1024;
+    StandInStream* m_stream = nullptr;
     std::unique_ptr<QTemporaryDir> m_tempDir;
     QString m_dataDir;
     QString m_connection;

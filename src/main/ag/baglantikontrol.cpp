@@ -2,12 +2,12 @@
 
 #include "main/services/DownloadCheck.h"
 #include "platform/AppSettings.h"
+#include "platform/NetworkAccess.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrl>
 
-baglantikontrol::baglantikontrol(QObject* parent) : QObject(parent), m_nam(new QNetworkAccessManager(this)) {}
+baglantikontrol::baglantikontrol(QObject* parent) : QObject(parent) {}
 
 QString baglantikontrol::address()
 {
@@ -21,14 +21,15 @@ void baglantikontrol::check()
         QMetaObject::invokeMethod(this, &baglantikontrol::error, Qt::QueuedConnection);
         return;
     }
-    QNetworkReply* reply = m_nam->get(QNetworkRequest(url));
+    QNetworkReply* reply = NetworkAccess::get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
         const QString page = QString::fromUtf8(body);
         const QString expect = AppSettings::text(ExpectKey);
         // The page decides, not its HTTP status: an error page still proves the network reachable.
-        const bool arrived = DownloadCheck::unfinished(reply, body.size()).isEmpty();
+        const bool arrived =
+            NetworkAccess::refusal(reply).isEmpty() && DownloadCheck::unfinished(reply, body.size()).isEmpty();
         if (arrived && !page.isEmpty() && page.startsWith(expect))
             emit success();
         else

@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-class QNetworkAccessManager;
-
 // Tells whether the network is reachable by loading one page: a non-empty
 // page that begins with the expected text is "success", whatever its HTTP
 // status; anything else (a broken transfer included) "error".
@@ -25,7 +23,4 @@ public:
 signals:
     void success();
     void error();
-
-private:
-    QNetworkAccessManager* m_nam = nullptr;
 };

@@ -13,12 +13,6 @@ QNetworkRequest request(const QUrl& url)
     return req;
 }
 
-bool isFetchable(const QUrl& url)
-{
-    const QString s = url.scheme().toLower();
-    return url.isValid() && (s == QLatin1String("http") || s == QLatin1String("https") || url.isLocalFile());
-}
-
 namespace {
 // Qt turns an HTTP error status into a reply error (content, protocol, proxy
 // or server kind); only the network layer's own errors mean the reply broke.

@@ -15,9 +15,6 @@ inline constexpr int IdleTimeoutMs = 5000;
 // A GET request with the idle time-out set.
 QNetworkRequest request(const QUrl& url);
 
-// Only http(s) and local files are fetched.
-bool isFetchable(const QUrl& url);
-
 // Empty when the reply came to its end: no network error and as many body
 // bytes as it announced, whatever its HTTP status; else why not.
 QString unfinished(QNetworkReply* reply, qint64 bodyBytes);

@@ -4,46 +4,19 @@
 #include "main/yardim/general.h"
 #include "platform/AppSettings.h"
 #include "platform/DeviceInfo.h"
+#include "platform/NetworkAccess.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QLoggingCategory>
 #include <QMetaObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 Q_LOGGING_CATEGORY(lcWeb, "dorv.web")
 
 namespace {
-
-QNetworkAccessManager* manager()
-{
-    static QPointer<QNetworkAccessManager> nam;
-    if (!nam)
-        nam = new QNetworkAccessManager(QCoreApplication::instance());
-    return nam;
-}
-
-// https anywhere; plain http only to this machine (the local stand-in).
-bool acceptable(const QString& base)
-{
-    const QUrl url(base);
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    const QString host = url.host().toLower();
-    if (host == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 QString num(int v) { return QString::number(v); }
 
@@ -58,7 +31,7 @@ Login::Login(QObject* parent) : QObject(parent)
     const QString base = general().getApp() == QLatin1String("l")
         ? AppSettings::text(AppSettings::ConsumerBase, defaultConsumerBase())
         : AppSettings::text(AppSettings::CorporateBase, defaultCorporateBase());
-    if (acceptable(base))
+    if (NetworkAccess::isAllowed(QUrl(base)))
         m_base = base;
     else
         qCWarning(lcWeb) << "web service base refused: only https (or http to this machine) is used";
@@ -109,7 +82,7 @@ void Login::send(const QString& command, const Fields& fields)
     // Nothing carries over between clients: no session cookie in or out.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    QNetworkReply* reply = manager()->post(request, body);
+    QNetworkReply* reply = NetworkAccess::postCommand(request, body);
     m_reply = reply;
     connect(reply, &QNetworkReply::finished, this, &Login::onFinished);
 }
@@ -126,7 +99,9 @@ void Login::onFinished()
     const QNetworkReply::NetworkError err = reply->error();
     const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     bool delivered = false;
-    if (err == QNetworkReply::NoError) {
+    if (!NetworkAccess::refusal(reply).isEmpty()) {
+        // Stopped by the network policy (a redirect, a reply over the cap).
+    } else if (err == QNetworkReply::NoError) {
         delivered = true;
     } else if (status.isValid() && err >= QNetworkReply::ContentAccessDenied
                && err != QNetworkReply::ProtocolUnknownError && err != QNetworkReply::ProtocolInvalidOperationError
@@ -144,6 +119,8 @@ void Login::onFinished()
     }
     // The idle time-out shows as OperationCanceledError; we never abort a
     // reply we still listen to, so any error here is a failure of the request.
+    // A connection that dropped after the service read the command is never
+    // sent again (the seam refuses to): it ends here, once.
     qCInfo(lcWeb).nospace() << "command " << m_command << " failed: " << err
                             << (status.isValid() ? QStringLiteral(" (HTTP %1)").arg(status.toInt()) : QString());
     emit error();

@@ -2,11 +2,11 @@
 
 #include "DownloadCheck.h"
 #include "platform/AppSettings.h"
+#include "platform/NetworkAccess.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 
-YandexTranslate::YandexTranslate(QObject* parent) : QObject(parent), m_nam(new QNetworkAccessManager(this)) {}
+YandexTranslate::YandexTranslate(QObject* parent) : QObject(parent) {}
 
 QUrl YandexTranslate::requestUrl(const QString& text, const QString& pair)
 {
@@ -28,13 +28,14 @@ void YandexTranslate::search(const QString& text, const QString& pair)
         QMetaObject::invokeMethod(this, &YandexTranslate::error, Qt::QueuedConnection);
         return;
     }
-    QNetworkReply* reply = m_nam->get(QNetworkRequest(url));
+    QNetworkReply* reply = NetworkAccess::get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
         // A refusal with an error status and a body (wrong key, unknown pair) is
         // still the service's answer; only a transfer that broke is a failure.
-        const bool answered = DownloadCheck::unfinished(reply, body.size()).isEmpty()
+        const bool answered = NetworkAccess::refusal(reply).isEmpty()
+            && DownloadCheck::unfinished(reply, body.size()).isEmpty()
             && (reply->error() == QNetworkReply::NoError || !body.isEmpty());
         if (!answered) {
             // errorString() names the address, key included: log the status only.

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 
 // The translation service's "translate" call (API v1.5, JSON). One object
@@ -33,6 +32,5 @@ signals:
     void error();
 
 private:
-    QNetworkAccessManager* m_nam = nullptr;
     QString m_data;
 };

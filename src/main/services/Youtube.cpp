@@ -1,40 +1,47 @@
 #include "Youtube.h"
 
-#include "DownloadCheck.h"
+#include "FileDownload.h"
 #include "vuk/contentObje.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkReply>
-#include <QSaveFile>
 #include <QTimer>
+#include <QUrl>
 
-Youtube::Youtube(contentObje* content, const QString& targetFile, QObject* progress, QObject* parent)
-    : QObject(parent), m_target(targetFile), m_progress(progress)
+Youtube::Youtube(contentObje* content, const QString& targetFile, QObject* parent)
+    : QObject(parent), m_target(targetFile)
 {
     if (!content || !isSafeName(content->name())) {
         failLater(QStringLiteral("unsafe video name"));
         return;
     }
-    const QString clean = QDir::cleanPath(targetFile);
-    if (targetFile.isEmpty() || clean.split(QLatin1Char('/')).contains(QStringLiteral(".."))
-        || QFileInfo(clean).fileName() != content->name() + QStringLiteral(".mp4")) {
+    // Judge the path as given: cleaning it first would resolve a ".." away.
+    if (targetFile.isEmpty() || targetFile.split(QLatin1Char('/')).contains(QStringLiteral(".."))
+        || QFileInfo(targetFile).fileName() != content->name() + QStringLiteral(".mp4")) {
         failLater(QStringLiteral("bad target file ") + targetFile);
         return;
     }
-    m_target = clean;
-    const QUrl url(content->url());
-    if (!DownloadCheck::isFetchable(url)) {
-        failLater(QStringLiteral("cannot fetch ") + content->url());
-        return;
-    }
-    m_reply = m_net.get(DownloadCheck::request(url));
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if (total > 0 && m_progress)
-            m_progress->setProperty("value", double(received) * 100.0 / double(total));
+    m_target = QDir::cleanPath(targetFile);
+    m_download = new FileDownload(this);
+    connect(m_download, &FileDownload::progress, this, [this](double percent) {
+        if (percent == m_progress)
+            return;
+        m_progress = percent;
+        emit progressChanged();
     });
-    connect(m_reply, &QNetworkReply::finished, this, &Youtube::onFinished);
+    connect(m_download, &FileDownload::finished, this, [this] {
+        m_download->deleteLater();
+        if (!m_download->ok()) {
+            fail(m_download->error());
+            return;
+        }
+        m_done = true;
+        emit success();
+    });
+    m_download->start(QUrl(content->url()), m_target, true);
 }
+
+Youtube::~Youtube() = default;
 
 bool Youtube::isSafeName(const QString& name)
 {
@@ -55,27 +62,4 @@ void Youtube::fail(const QString& why)
     m_done = true;
     m_lastError = why;
     emit error();
-}
-
-void Youtube::onFinished()
-{
-    QNetworkReply* reply = m_reply;
-    reply->deleteLater();
-    const QByteArray body = reply->readAll();
-    const QString why = DownloadCheck::failure(reply, body.size());
-    if (!why.isEmpty()) {
-        fail(why);
-        return;
-    }
-    if (!QDir().mkpath(QFileInfo(m_target).path())) {
-        fail(QStringLiteral("cannot make the video folder"));
-        return;
-    }
-    QSaveFile file(m_target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
-        fail(QStringLiteral("cannot write ") + m_target);
-        return;
-    }
-    m_done = true;
-    emit success();
 }

@@ -1,47 +1,48 @@
 #pragma once
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 class contentObje;
-class QNetworkReply;
+class FileDownload;
 
-// Downloads a level's lesson video as one file. Starts when made. "success"
-// once the whole body (a 2xx reply, as long as it announced) has been written
-// to the target file; otherwise "error", and no file is left at the target.
-// The file is written under a temporary name and renamed when complete.
+// Downloads a level's lesson video as one file, streamed to disk. Starts when
+// made. "success" once the whole body (a 2xx reply, as long as it announced)
+// has been written to the target file; otherwise "error", and no file is left
+// at the target. The file is written under a temporary name and renamed when
+// complete. `progress` runs from 0 to 100 while the video comes.
 class Youtube : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the video screen")
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
 
 public:
-    // progress: the control whose "value" runs from 0 to 100 (may be null).
-    Youtube(contentObje* content, const QString& targetFile, QObject* progress, QObject* parent = nullptr);
+    Youtube(contentObje* content, const QString& targetFile, QObject* parent = nullptr);
+    ~Youtube() override;
 
     // A video name from the server is used as a file name: no separator, no "..".
     static bool isSafeName(const QString& name);
 
+    double progress() const { return m_progress; }
     QString targetFile() const { return m_target; }
     QString lastError() const { return m_lastError; }
 
 signals:
     void success();
     void error();
+    void progressChanged();
 
 private:
-    void onFinished();
     void failLater(const QString& why);
     void fail(const QString& why);
 
     QString m_target;
-    QPointer<QObject> m_progress;
-    QNetworkAccessManager m_net;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<FileDownload> m_download;
     QString m_lastError;
+    double m_progress = 0;
     bool m_done = false;
 };

@@ -1,114 +1,90 @@
 #include "Yukleyici.h"
 
-#include "DownloadCheck.h"
+#include "FileDownload.h"
 #include "Zip.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkReply>
-#include <QTimer>
+#include <QFutureWatcher>
 
 Yukleyici::Yukleyici(const QString& targetFolder, QObject* parent)
-    : QObject(parent),
-      m_target(QDir::cleanPath(QFileInfo(targetFolder).absoluteFilePath())),
-      m_ownRange(new QObject(this))
+    : QObject(parent), m_target(QDir::cleanPath(QFileInfo(targetFolder).absoluteFilePath()))
 {
-    m_ownRange->setProperty("value", 0.0);
-    m_range = m_ownRange;
 }
 
-void Yukleyici::setRange(QObject* control)
-{
-    if (m_range == control)
-        return;
-    m_range = control ? control : m_ownRange;
-    emit rangeChanged();
-}
+Yukleyici::~Yukleyici() = default;
 
 void Yukleyici::indir(const QString& address)
 {
-    if (m_reply)
+    if (m_busy)
         return; // one archive per downloader
-    m_done = false;
-    const QUrl url(address);
-    if (!DownloadCheck::isFetchable(url)) {
-        // Reported after the caller has had the chance to listen.
-        QTimer::singleShot(0, this, [this, address] { failFetch(QStringLiteral("cannot fetch ") + address); });
-        return;
-    }
-    m_reply = m_net.get(DownloadCheck::request(url));
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 loaded, qint64 total) {
-        if (total > 0 && m_range)
-            m_range->setProperty("value", double(loaded) * 100.0 / double(total));
-    });
-    connect(m_reply, &QNetworkReply::finished, this, &Yukleyici::onFinished);
-}
-
-void Yukleyici::failFetch(const QString& why)
-{
-    if (m_done)
-        return;
-    m_done = true;
-    m_lastError = why;
-    emit error();
-}
-
-void Yukleyici::onFinished()
-{
-    QNetworkReply* reply = m_reply;
-    reply->deleteLater();
-    const QByteArray body = reply->readAll();
-    // Whatever the status, a whole reply is the archive: an error page fails in the unpacking.
-    const QString why = DownloadCheck::unfinished(reply, body.size());
-    if (!why.isEmpty()) {
-        failFetch(why);
-        return;
-    }
-
+    m_busy = true;
     // Remember what existed, so a failed archive takes its new folders with it.
     m_existingAncestor = m_target;
     while (!QFileInfo(m_existingAncestor).isDir() && QFileInfo(m_existingAncestor).path() != m_existingAncestor)
         m_existingAncestor = QFileInfo(m_existingAncestor).path();
 
-    const QString archive = m_target + QStringLiteral("/file.zip");
-    QFile file(archive);
-    if (!QDir().mkpath(m_target) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(body) != body.size() || !file.flush()) {
-        file.close();
-        QFile::remove(archive);
-        removeCreatedFolders();
-        failFetch(QStringLiteral("cannot save ") + archive);
+    m_download = new FileDownload(this);
+    connect(m_download, &FileDownload::progress, this, [this](double percent) {
+        if (percent == m_progress)
+            return;
+        m_progress = percent;
+        emit progressChanged();
+    });
+    connect(m_download, &FileDownload::finished, this, &Yukleyici::onFetched);
+    // Whatever the status, a whole reply is the archive: an error page fails in the unpacking.
+    m_download->start(QUrl(address), m_target + QStringLiteral("/file.zip"), false);
+}
+
+void Yukleyici::onFetched()
+{
+    FileDownload* download = m_download;
+    download->deleteLater();
+    if (!download->ok()) {
+        m_busy = false;
+        m_lastError = download->error();
+        emit error();
         return;
     }
-    file.close();
     emit success();
 
+    const QString archive = m_target + QStringLiteral("/file.zip");
     // An error status is never content, even with an archive for a body.
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 400) {
-        m_done = true;
-        m_lastError = QStringLiteral("HTTP status %1").arg(status);
+    if (download->httpStatus() >= 400) {
         QFile::remove(archive);
-        removeCreatedFolders();
-        emit ziperror();
+        failUnpack(QStringLiteral("HTTP status %1").arg(download->httpStatus()));
         return;
     }
+    // Unpacking can take seconds: off the window's thread, the result back here.
+    auto* watcher = new QFutureWatcher<ZipResult>(this);
+    connect(watcher, &QFutureWatcher<ZipResult>::finished, this, [this, watcher, archive] {
+        watcher->deleteLater();
+        const ZipResult r = watcher->result();
+        if (!r.ok)
+            QFile::remove(archive);
+        onUnpacked(r.ok, r.error);
+    });
+    watcher->setFuture(Zip(m_target).unzipLater(archive));
+}
 
-    Zip zip(m_target);
-    bool unpacked = false;
-    connect(&zip, &Zip::success, this, [&unpacked] { unpacked = true; });
-    zip.unziple(archive);
-    m_done = true;
-    if (unpacked) {
-        m_lastError.clear();
-        emit zipsuccess();
-    } else {
-        m_lastError = zip.lastError();
-        QFile::remove(archive);
-        removeCreatedFolders();
-        emit ziperror();
+void Yukleyici::onUnpacked(bool ok, const QString& why)
+{
+    if (!ok) {
+        failUnpack(why);
+        return;
     }
+    m_busy = false;
+    m_lastError.clear();
+    emit zipsuccess();
+}
+
+void Yukleyici::failUnpack(const QString& why)
+{
+    m_busy = false;
+    m_lastError = why;
+    removeCreatedFolders();
+    emit ziperror();
 }
 
 void Yukleyici::removeCreatedFolders()

@@ -4,11 +4,16 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 
+#include "platform/AppSettings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <filesystem>
 #include <system_error>
@@ -89,8 +94,19 @@ bool merge(const fs::path& from, const fs::path& to, QString* why)
 
 } // namespace
 
-Zip::Zip(const QString& targetFolder, QObject* parent)
-    : QObject(parent), m_target(QDir::cleanPath(QFileInfo(targetFolder).absoluteFilePath()))
+Zip::Limits Zip::Limits::fromSettings()
+{
+    Limits l;
+    l.totalBytes = AppSettings::value(TotalCapKey, DefaultTotalCap).toLongLong();
+    l.entryRatio = AppSettings::value(RatioCapKey, DefaultRatioCap).toDouble();
+    l.reserveBytes = AppSettings::value(ReserveKey, DefaultReserve).toLongLong();
+    return l;
+}
+
+Zip::Zip(const QString& targetFolder) : Zip(targetFolder, Limits::fromSettings()) {}
+
+Zip::Zip(const QString& targetFolder, const Limits& limits)
+    : m_target(QDir::cleanPath(QFileInfo(targetFolder).absoluteFilePath())), m_limits(limits)
 {
 }
 
@@ -104,43 +120,64 @@ bool Zip::isSafeEntryName(const QString& name)
     return !parts.contains(QStringLiteral(".."));
 }
 
-void Zip::unziple(const QString& archivePath)
+ZipResult Zip::unziple(const QString& archivePath) const
 {
-    m_lastError.clear();
-    if (unpack(archivePath)) {
+    ZipResult r;
+    r.error = unpack(archivePath);
+    r.ok = r.error.isEmpty();
+    if (r.ok)
         QFile::remove(archivePath);
-        emit success();
-    } else {
-        emit error();
-    }
+    return r;
 }
 
-bool Zip::fail(const QString& why)
+QFuture<ZipResult> Zip::unzipLater(const QString& archivePath) const
 {
-    m_lastError = why;
-    return false;
+    const Zip copy = *this;
+    return QtConcurrent::run([copy, archivePath] { return copy.unziple(archivePath); });
 }
 
-bool Zip::unpack(const QString& archivePath)
+QString Zip::unpack(const QString& archivePath) const
 {
     QuaZip zip(archivePath);
     if (!zip.open(QuaZip::mdUnzip))
-        return fail(QStringLiteral("not a readable zip archive"));
+        return QStringLiteral("not a readable zip archive");
 
-    // Every name is judged before a single byte is written.
+    // Every name and size is judged before a single byte is written.
     const QList<QuaZipFileInfo64> infos = zip.getFileInfoList64();
     if (zip.getZipError() != UNZ_OK)
-        return fail(QStringLiteral("the archive's list cannot be read"));
+        return QStringLiteral("the archive's list cannot be read");
+    QSet<QString> seen;
+    quint64 declared = 0;
     for (const QuaZipFileInfo64& info : infos) {
         if (!isSafeEntryName(info.name))
-            return fail(QStringLiteral("unsafe entry name: ") + info.name);
+            return QStringLiteral("unsafe entry name: ") + info.name;
         if (info.isSymbolicLink())
-            return fail(QStringLiteral("link entry: ") + info.name);
+            return QStringLiteral("link entry: ") + info.name;
+        // Names that differ only in case land on one file on some disks: the
+        // archive is ambiguous, whatever this disk does.
+        QString key = QDir::cleanPath(info.name).toCaseFolded();
+        if (key == QLatin1String("."))
+            continue;
+        if (seen.contains(key))
+            return QStringLiteral("two entries for one name: ") + info.name;
+        seen.insert(key);
+        declared += info.uncompressedSize;
+        if (declared > quint64(m_limits.totalBytes))
+            return QStringLiteral("unpacks to more than %1 bytes").arg(m_limits.totalBytes);
+        if (qint64(info.uncompressedSize) > RatioFloor
+            && double(info.uncompressedSize) > m_limits.entryRatio * double(std::max<quint64>(info.compressedSize, 1)))
+            return QStringLiteral("entry %1 unpacks to over %2 times its size").arg(info.name).arg(m_limits.entryRatio);
     }
 
-    QTemporaryDir staging(existingAncestor(m_target) + QStringLiteral("/.unzip-XXXXXX"));
+    const QString ancestor = existingAncestor(m_target);
+    const QStorageInfo disk(ancestor);
+    if (disk.isValid() && disk.bytesAvailable() >= 0
+        && quint64(disk.bytesAvailable()) < declared + quint64(std::max<qint64>(m_limits.reserveBytes, 0)))
+        return QStringLiteral("not enough free space: %1 bytes needed, %2 free").arg(declared).arg(disk.bytesAvailable());
+
+    QTemporaryDir staging(ancestor + QStringLiteral("/.unzip-XXXXXX"));
     if (!staging.isValid())
-        return fail(QStringLiteral("no staging folder: ") + staging.errorString());
+        return QStringLiteral("no staging folder: ") + staging.errorString();
     const QString root = QDir::cleanPath(staging.path());
     const QString rootSlash = root + QLatin1Char('/');
 
@@ -149,49 +186,52 @@ bool Zip::unpack(const QString& archivePath)
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
-            return fail(QStringLiteral("an entry cannot be read"));
+            return QStringLiteral("an entry cannot be read");
         ++count;
         const QString dest = QDir::cleanPath(rootSlash + info.name);
         if (dest != root && !dest.startsWith(rootSlash))
-            return fail(QStringLiteral("entry outside the target: ") + info.name);
+            return QStringLiteral("entry outside the target: ") + info.name;
         if (info.name.endsWith(QLatin1Char('/'))) {
             if (!QDir().mkpath(dest))
-                return fail(QStringLiteral("cannot make folder ") + info.name);
+                return QStringLiteral("cannot make folder ") + info.name;
             continue;
         }
         if (!QDir().mkpath(QFileInfo(dest).path()))
-            return fail(QStringLiteral("cannot make folder for ") + info.name);
+            return QStringLiteral("cannot make folder for ") + info.name;
         QuaZipFile in(&zip);
         if (!in.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("cannot open entry ") + info.name);
+            return QStringLiteral("cannot open entry ") + info.name;
         QFile out(dest);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return fail(QStringLiteral("cannot write ") + info.name);
+            return QStringLiteral("cannot write ") + info.name;
         quint64 written = 0;
         for (;;) {
             const qint64 n = in.read(buffer.data(), buffer.size());
             if (n < 0)
-                return fail(QStringLiteral("cannot unpack ") + info.name);
+                return QStringLiteral("cannot unpack ") + info.name;
             if (n == 0)
                 break;
-            if (out.write(buffer.constData(), n) != n)
-                return fail(QStringLiteral("cannot write ") + info.name);
             written += quint64(n);
+            // The list may lie: never write more than it declared.
+            if (written > info.uncompressedSize)
+                return QStringLiteral("entry %1 is longer than declared").arg(info.name);
+            if (out.write(buffer.constData(), n) != n)
+                return QStringLiteral("cannot write ") + info.name;
         }
         in.close(); // checks the CRC
         if (in.getZipError() != UNZ_OK || written != info.uncompressedSize)
-            return fail(QStringLiteral("damaged entry ") + info.name);
+            return QStringLiteral("damaged entry ") + info.name;
         if (!out.flush())
-            return fail(QStringLiteral("cannot write ") + info.name);
+            return QStringLiteral("cannot write ") + info.name;
     }
     if (zip.getZipError() != UNZ_OK || count != infos.size())
-        return fail(QStringLiteral("the archive ends early"));
+        return QStringLiteral("the archive ends early");
     zip.close();
 
     QString why;
     if (!QDir().mkpath(m_target))
-        return fail(QStringLiteral("cannot make the target folder"));
+        return QStringLiteral("cannot make the target folder");
     if (!canMerge(toPath(root), toPath(m_target), &why) || !merge(toPath(root), toPath(m_target), &why))
-        return fail(why);
-    return true;
+        return why;
+    return {};
 }

@@ -384,6 +384,8 @@ private slots:
         QCOMPARE(ok.count(), succeeds ? 1 : 0);
         QCOMPARE(failed.count(), succeeds ? 0 : 1);
         QCOMPARE(login.getData(), succeeds ? data : before);
+        // One command, one request: a dropped connection is not sent again.
+        QCOMPARE(server->requestCount(QStringLiteral("getclasses")), 2);
     }
 
     // An error status that still carries the service's JSON is a reply.

@@ -25,7 +25,8 @@ class tst_Youtube : public QObject
         {
             content.setUrl(url);
             content.setName(name);
-            youtube = std::make_unique<Youtube>(&content, target, &bar);
+            youtube = std::make_unique<Youtube>(&content, target);
+            QObject::connect(youtube.get(), &Youtube::progressChanged, [this] { bar.setValue(youtube->progress()); });
             ok = std::make_unique<QSignalSpy>(youtube.get(), &Youtube::success);
             bad = std::make_unique<QSignalSpy>(youtube.get(), &Youtube::error);
         }

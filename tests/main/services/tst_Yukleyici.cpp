@@ -48,7 +48,7 @@ private slots:
         storage.makeContentTree();
         Recorder bar;
         Run run(storage.filePath("videvirazo/resimler"));
-        run.y.setRange(&bar);
+        QObject::connect(&run.y, &Yukleyici::progressChanged, [&] { bar.setValue(run.y.progress()); });
         run.y.name = QStringLiteral("resim");
         QObject::connect(&run.y, &Yukleyici::success, [&] {
             // saved before it is unpacked

@@ -31,10 +31,9 @@ private slots:
         QVERIFY(writeFile(archive, goodZip()));
 
         Zip zip(target);
-        QSignalSpy ok(&zip, &Zip::success), bad(&zip, &Zip::error);
-        zip.unziple(archive);
-        QVERIFY2(ok.count() == 1, qPrintable(zip.lastError()));
-        QCOMPARE(bad.count(), 0);
+        const ZipResult r = zip.unziple(archive);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QVERIFY(r.error.isEmpty());
         const auto tree = snapshot(root.path());
         QCOMPARE(tree.value("videvirazo/resimler/1/1.jpg"), QByteArray("picture one"));
         QCOMPARE(tree.value("videvirazo/resimler/1/2.jpg").size(), 200000);
@@ -51,9 +50,8 @@ private slots:
         const QString archive = root.filePath("a.zip");
         QVERIFY(writeFile(archive, makeZip({{"ingilizce/1.txt", "yabanci=x"}})));
         Zip zip(root.filePath("videvirazo/textler"));
-        QSignalSpy ok(&zip, &Zip::success);
-        zip.unziple(archive);
-        QVERIFY2(ok.count() == 1, qPrintable(zip.lastError()));
+        const ZipResult r = zip.unziple(archive);
+        QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(snapshot(root.path()).value("videvirazo/textler/ingilizce/1.txt"), QByteArray("yabanci=x"));
     }
 
@@ -89,11 +87,9 @@ private slots:
         const auto before = snapshot(root.path());
 
         Zip zip(target);
-        QSignalSpy ok(&zip, &Zip::success), bad(&zip, &Zip::error);
-        zip.unziple(file);
-        QCOMPARE(ok.count(), 0);
-        QCOMPARE(bad.count(), 1);
-        QVERIFY(!zip.lastError().isEmpty());
+        const ZipResult r = zip.unziple(file);
+        QVERIFY(!r.ok);
+        QVERIFY(!r.error.isEmpty());
         QCOMPARE(snapshot(root.path()), before); // nothing changed, the archive stays
         QVERIFY(!QFile::exists("/tmp/outside.txt") || QFile("/tmp/outside.txt").size() != 4);
     }
