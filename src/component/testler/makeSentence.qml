@@ -39,8 +39,8 @@ MakeSentenceWidget {
             color: quiz.stiller.textColor(tas.parca.stil)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            // A word longer than its tile shrinks rather than being cut.
-            fontSizeMode: Text.HorizontalFit
+            // A word longer than its tile, or a script with tall lines, shrinks rather than being cut.
+            fontSizeMode: Text.Fit
             minimumPixelSize: 10
             leftPadding: 2
             rightPadding: 2

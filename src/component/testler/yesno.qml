@@ -35,12 +35,13 @@ YesnoWidget {
             Accessible.role: Accessible.Graphic
             Accessible.name: ResourceManager.getString("buttons", "QUESTION_PICTURE")
         }
-        // Side by side when both show (one press right, the other wrong).
+        // In the frame's corner, so the picture stays in sight; side by side
+        // when both show (one press right, the other wrong).
         Row {
             id: marks
-            anchors.centerIn: parent
-            spacing: 16
-            readonly property real size: Math.min(parent.width, parent.height) * 0.36
+            anchors { top: parent.top; right: parent.right; margins: 10 }
+            spacing: 8
+            readonly property real size: Math.min(parent.width, parent.height) * 0.24
             Image {
                 objectName: "imgtrue"
                 width: marks.size; height: width

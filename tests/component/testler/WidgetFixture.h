@@ -126,8 +126,14 @@ public:
             qWarning().noquote() << component.errorString();
             return nullptr;
         }
-        widget->setParentItem(window.contentItem());
-        widget->setY(50);
+        // The host area of a screen: the card takes its full height.
+        if (!host) {
+            host = new QQuickItem(window.contentItem());
+            host->setObjectName(QStringLiteral("host"));
+            host->setY(50);
+        }
+        host->setSize(size);
+        widget->setParentItem(host);
         window.resize(std::max(405, int(size.width())), std::max(720, int(size.height()) + 50));
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
@@ -174,6 +180,7 @@ public:
     FakeSoundSystem sounds;
     QObject owner;
     std::unique_ptr<QQuickItem> widget;
+    QQuickItem* host = nullptr; // owned by the window
 
 private:
     int m_seen = 0;
