@@ -1,16 +1,12 @@
 #include "DialogAlertPresenter.h"
 
 #include "bilgi.h"
-#include "dorv.h"
 
 #include <QDebug>
 
 void DialogAlertPresenter::showInfo(const QString& text)
 {
-    dorv* app = dorv::instance();
-    if (!app || !app->activeScreen()) {
+    // Without a screen to show it over, the message is only logged.
+    if (!PopupDialog::open<bilgi>(text))
         qInfo().noquote() << "alert:" << text;
-        return;
-    }
-    (new bilgi)->show(text);
 }

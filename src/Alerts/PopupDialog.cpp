@@ -48,40 +48,37 @@ QQuickItem* PopupDialog::stage() const
     return m_activeView && m_activeView->window() ? m_activeView->window()->contentItem() : nullptr;
 }
 
-void PopupDialog::show(const QString& message)
+bool PopupDialog::show(const QString& message)
 {
-    if (m_shown) {
+    if (m_open || m_view) {
         qWarning("a dialog is shown once; make a new one");
-        return;
+        return false;
     }
     dorv* app = dorv::instance();
     QQuickItem* screen = app ? app->activeScreen() : nullptr;
     if (!screen || !screen->window()) {
         qWarning().noquote() << "no active screen to show a dialog over:" << message;
-        return;
+        return false;
     }
-    m_shown = true;
     prepare();
     m_activeView = screen;
     m_message = message;
-    center();
-    if (!parent())
-        setParent(screen);
+    m_screenSize = screen->size();
+    // Owned by the screen it opens over.
+    setParent(screen);
 
     QQmlEngine* engine = qmlEngine(screen);
-    if (!engine && app)
+    if (!engine)
         engine = app->engine();
     QQmlComponent component(engine, viewUrl());
-    if (!component.isReady()) {
-        qWarning().noquote() << component.errorString();
-        return;
-    }
-    QObject* view = component.createWithInitialProperties(
-        {{QStringLiteral("dialog"), QVariant::fromValue<QObject*>(this)},
-         {QStringLiteral("parent"), QVariant::fromValue<QObject*>(stage())}});
+    QObject* view = component.isReady()
+        ? component.createWithInitialProperties(
+              {{QStringLiteral("dialog"), QVariant::fromValue<QObject*>(this)},
+               {QStringLiteral("parent"), QVariant::fromValue<QObject*>(stage())}})
+        : nullptr;
     if (!view) {
         qWarning().noquote() << component.errorString();
-        return;
+        return false;
     }
     view->setParent(this);
     m_view = view;
@@ -97,12 +94,7 @@ void PopupDialog::show(const QString& message)
     QMetaObject::invokeMethod(m_view, "open");
     emit shownChanged();
     afterOpen();
-}
-
-void PopupDialog::center()
-{
-    if (m_activeView)
-        m_geometry = placeFor(m_activeView->size());
+    return true;
 }
 
 void PopupDialog::setScreenOpacity(qreal opacity)

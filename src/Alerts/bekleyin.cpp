@@ -1,13 +1,12 @@
 #include "bekleyin.h"
 
-QRectF bekleyin::placeFor(const QSizeF& s) const
-{
-    const qreal w = 0.5 * s.width();
-    const qreal h = 0.2 * s.height();
-    return QRectF((s.width() - w) / 2, (s.height() - h) / 2, w, h);
-}
+#include <algorithm>
 
-QObject* bekleyin::rngLoad() const
+void bekleyin::setValue(qreal percent)
 {
-    return view() ? view()->property("rngLoad").value<QObject*>() : nullptr;
+    percent = std::clamp(percent, 0.0, 100.0);
+    if (qFuzzyCompare(percent + 1, m_value + 1))
+        return;
+    m_value = percent;
+    emit valueChanged();
 }

@@ -3,28 +3,37 @@
 #include "PopupDialog.h"
 
 // The please-wait dialog: busy indicator, optional message and, when
-// `progress` is set before show(), the progress bar `rngLoad` (0 to 100) that
-// the caller hands to a downloader. No buttons; the caller removes it.
+// `progress` is set before it opens, the progress bar `rngLoad` showing
+// `value` (0 to 100), which the caller moves from its download's progress.
+// No buttons; the caller removes it.
 class bekleyin : public PopupDialog
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Bekleyin)
-    QML_UNCREATABLE("made by the caller in C++")
+    QML_UNCREATABLE("opened by PopupDialog::open")
     Q_PROPERTY(bool progress MEMBER progress NOTIFY shownChanged)
     Q_PROPERTY(bool progressShown READ progressShown NOTIFY shownChanged)
+    Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY valueChanged)
 
 public:
-    explicit bekleyin(QObject* parent = nullptr) : PopupDialog(parent) {}
     bool progress = false;
     bool progressShown() const { return m_progressShown; }
-    // The bar (a range control: set its "value"); null before show().
-    QObject* rngLoad() const;
+    // The percentage done that the bar shows.
+    qreal value() const { return m_value; }
+    void setValue(qreal percent);
+    // What a downloader moves: an object whose "value" runs from 0 to 100.
+    QObject* rngLoad() { return this; }
+
+signals:
+    void valueChanged();
 
 protected:
     QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/Dorv/Alerts/bekleyin.qml")); }
-    QRectF placeFor(const QSizeF& s) const override;
     void prepare() override { m_progressShown = progress; }
 
 private:
+    friend class PopupDialog;
+    bekleyin() = default;
     bool m_progressShown = false;
+    qreal m_value = 0;
 };

@@ -3,20 +3,24 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Dorv
 
-// Please-wait dialog: busy indicator, message, optional progress bar.
+// Please-wait dialog: busy indicator, message, optional progress bar, in the
+// popup skin; half the screen's width and a fifth of its height, centred.
 Popup {
     id: popup
     required property Bekleyin dialog
-    readonly property ProgressBar rngLoad: bar
+    // The popup skin's styles.
+    property var backgroundColor: "#f5f7f8"
+    property real backgroundAlpha: 0.96
 
     objectName: "bekleyin"
-    x: dialog.x
-    y: dialog.y
-    width: dialog.width
-    height: dialog.height
+    width: 0.5 * dialog.screenSize.width
+    height: 0.2 * dialog.screenSize.height
+    x: (dialog.screenSize.width - width) / 2
+    y: (dialog.screenSize.height - height) / 2
     modal: true
     closePolicy: Popup.NoAutoClose
     Overlay.modal: Item {}
+    background: SkinLoader { skin: "skinablepopupcontainerskin"; control: popup }
 
     contentItem: ColumnLayout {
         spacing: 6
@@ -26,6 +30,8 @@ Popup {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredHeight: popup.availableHeight * 0.45
             Layout.preferredWidth: Layout.preferredHeight
+            Accessible.role: Accessible.Animation
+            Accessible.name: ResourceManager.getString("buttons", "A11Y_BUSY")
         }
         Label {
             objectName: "message"
@@ -34,15 +40,21 @@ Popup {
             visible: text.length > 0
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
+            color: "#263238"
+            font.pixelSize: 16
             Layout.fillWidth: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         ProgressBar {
-            id: bar
             objectName: "rngLoad"
             from: 0
             to: 100
+            value: popup.dialog.value
             visible: popup.dialog.progressShown
             Layout.fillWidth: true
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: ResourceManager.getString("buttons", "A11Y_PROGRESS")
         }
     }
 }

@@ -7,20 +7,20 @@ class bilgi : public PopupDialog
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Bilgi)
-    QML_UNCREATABLE("made by the caller in C++")
+    QML_UNCREATABLE("opened by PopupDialog::open")
     Q_PROPERTY(QString _yes READ yesText NOTIFY shownChanged)
 
 public:
-    explicit bilgi(QObject* parent = nullptr) : PopupDialog(parent) {}
     QString yesText() const { return m_yes; }
     Q_INVOKABLE void yesPressed() { finish(true, {}, true); }
 
 protected:
     QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/Dorv/Alerts/bilgi.qml")); }
-    QRectF placeFor(const QSizeF& s) const override;
     void prepare() override;
     void afterOpen() override { setScreenOpacity(0.2); }
 
 private:
+    friend class PopupDialog;
+    bilgi() = default;
     QString m_yes;
 };

@@ -8,27 +8,25 @@
 
 namespace L = OnboardingLinks;
 
-dilsec::dilsec(QObject* parent) : PopupDialog(parent) {}
+dilsec::dilsec() = default;
 
 dilsec::~dilsec() { qDeleteAll(m_unregistered); }
 
-dilsec* dilsec::choose(QObject* parent, const QList<langObje*>& langs, const std::optional<UserObj>& user,
+dilsec* dilsec::choose(const QList<langObje*>& langs, const std::optional<UserObj>& user,
                        std::function<bool(bool, langObje*)> onClose)
 {
-    auto* chooser = new dilsec(parent);
-    chooser->setLangList(langs);
-    if (user)
-        chooser->setUser(*user);
+    dilsec* chooser = PopupDialog::open<dilsec>(QString(), [&](dilsec& c) {
+        c.setLangList(langs);
+        if (user)
+            c.setUser(*user);
+    });
+    if (!chooser)
+        return nullptr;
     QPointer<dilsec> self(chooser);
     connect(chooser, &PopupDialog::closed, chooser, [self, onClose](bool commit, const QVariant& data) {
         if (self && onClose && onClose(commit, data.value<langObje*>()))
             self->proceed();
     });
-    chooser->show();
-    if (!chooser->isOpen()) {
-        delete chooser;
-        return nullptr;
-    }
     return chooser;
 }
 
@@ -62,12 +60,6 @@ QString dilsec::toggleLabel() const
 {
     return L::buttons(m_addMode ? QStringLiteral("TITLE_LEARNING_LANGUAGES")
                                 : QStringLiteral("TITLE_ADD_NEW_LANGUAGE"));
-}
-
-QRectF dilsec::placeFor(const QSizeF& s) const
-{
-    const qreal w = s.width() * 0.9, h = s.height() * 0.8;
-    return QRectF((s.width() - w) / 2, 0, w, h);
 }
 
 void dilsec::toggle()

@@ -33,13 +33,12 @@ class dilsec : public PopupDialog
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
-    explicit dilsec(QObject* parent = nullptr);
     ~dilsec() override;
 
-    // Makes, fills and shows a chooser over the navigator's active screen.
+    // Opens a chooser over the navigator's active screen (null when none).
     // onClose gets the commit flag and the chosen row (valid during the call)
     // and returns true when the choice led on to another page or screen.
-    static dilsec* choose(QObject* parent, const QList<langObje*>& langs, const std::optional<UserObj>& user,
+    static dilsec* choose(const QList<langObje*>& langs, const std::optional<UserObj>& user,
                           std::function<bool(bool commit, langObje* chosen)> onClose);
 
     // Set before show(): the languages listed first (owned by the caller).
@@ -73,12 +72,13 @@ signals:
 
 protected:
     QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/Dorv/Alerts/dilsec.qml")); }
-    QRectF placeFor(const QSizeF& screen) const override;
     void beforeOpen() override { setScreenOpacity(1); }
     void afterOpen() override { setScreenOpacity(0); }
     void dispose() override;
 
 private:
+    friend class PopupDialog;
+    dilsec();
     void choose(langObje* lang);
     void addReply(langObje* lang, bool ok, const QString& body);
 

@@ -8,10 +8,11 @@ Popup {
     required property Dilsec dialog
 
     objectName: "dilsec"
-    x: dialog.x
-    y: dialog.y
-    width: dialog.width
-    height: dialog.height
+    // Nine tenths of the screen's width, centred, at the top; eight tenths of its height.
+    width: 0.9 * dialog.screenSize.width
+    height: 0.8 * dialog.screenSize.height
+    x: (dialog.screenSize.width - width) / 2
+    y: 0
     modal: true
     closePolicy: Popup.NoAutoClose
     Overlay.modal: Item {}

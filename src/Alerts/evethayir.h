@@ -7,13 +7,12 @@ class evethayir : public PopupDialog
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Evethayir)
-    QML_UNCREATABLE("made by the caller in C++")
+    QML_UNCREATABLE("opened by PopupDialog::open")
     Q_PROPERTY(QString _yes READ yesText NOTIFY shownChanged)
     Q_PROPERTY(QString _no READ noText NOTIFY shownChanged)
     Q_PROPERTY(QString ikon MEMBER ikon NOTIFY shownChanged)
 
 public:
-    explicit evethayir(QObject* parent = nullptr) : PopupDialog(parent) {}
     QString ikon; // callers set "question"; nothing is shown for it
     QString yesText() const { return m_yes; }
     QString noText() const { return m_no; }
@@ -22,11 +21,12 @@ public:
 
 protected:
     QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/Dorv/Alerts/evethayir.qml")); }
-    QRectF placeFor(const QSizeF& s) const override;
     void prepare() override;
     void beforeOpen() override { setScreenOpacity(0.3); }
 
 private:
+    friend class PopupDialog;
+    evethayir() = default;
     QString m_yes;
     QString m_no;
 };

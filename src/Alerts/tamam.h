@@ -7,17 +7,19 @@ class tamam : public PopupDialog
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Tamam)
-    QML_UNCREATABLE("made by the caller in C++")
+    QML_UNCREATABLE("opened by PopupDialog::open")
     Q_PROPERTY(QString _ok READ okText CONSTANT)
 
 public:
-    explicit tamam(QObject* parent = nullptr) : PopupDialog(parent) {}
     // Fixed in every locale.
     QString okText() const { return QStringLiteral("Tamam"); }
     Q_INVOKABLE void yesPressed() { finish(true, {}, true); }
 
 protected:
     QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/Dorv/Alerts/tamam.qml")); }
-    QRectF placeFor(const QSizeF& s) const override;
     void beforeOpen() override { setScreenOpacity(0); }
+
+private:
+    friend class PopupDialog;
+    tamam() = default;
 };

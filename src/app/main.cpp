@@ -1,5 +1,6 @@
 #include "dorv.h"
 #include "platform/AppSettings.h"
+#include "platform/WebPages.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -9,6 +10,7 @@ Q_IMPORT_QML_PLUGIN(DorvPlugin)
 
 int main(int argc, char** argv)
 {
+    WebPages::prepare();
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("dorv"));
     QCoreApplication::setApplicationName(QStringLiteral("dorv"));

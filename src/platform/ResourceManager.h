@@ -12,10 +12,13 @@
 // read from qrc:/Dorv/Alerts/bundles/<bundle>_<locale>.json, looked up along
 // the locale chain. Every key must exist in every shipped locale: a key that
 // is missing in any of them is recorded and warned about.
+//
+// QML reads the texts through the singleton ResourceManager.qml, whose
+// getString() depends on the locale chain: bindings follow a change of locale.
 class ResourceManager : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(Bundles)
     QML_SINGLETON
     Q_PROPERTY(QStringList localeChain READ localeChain WRITE setLocaleChain NOTIFY localeChainChanged)
 

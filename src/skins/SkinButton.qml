@@ -2,19 +2,28 @@ import QtQuick
 import QtQuick.Templates as T
 import Dorv
 
-// A button drawn wholly by the skin it names; the skin shows `text` and
-// `icon.source` and follows the button's state.
+// The application's button: drawn wholly by the skin the layout names, which
+// shows `text` and `icon.source` and follows the button's state. At least
+// 48 px high; announced as a button with its text (or `Accessible.name` for a
+// picture-only button); Enter and Return press it like Space.
 T.Button {
     id: button
     // Chosen by the layout; the control names no skin itself.
     property string skin
 
-    implicitWidth: implicitBackgroundWidth
-    implicitHeight: implicitBackgroundHeight
+    implicitWidth: Math.max(48, implicitBackgroundWidth)
+    implicitHeight: Math.max(48, implicitBackgroundHeight)
     padding: 0
+    focusPolicy: Qt.StrongFocus
     contentItem: Item {}
     background: SkinLoader {
         skin: button.skin
         control: button
     }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 }

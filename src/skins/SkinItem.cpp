@@ -1,9 +1,5 @@
 #include "SkinItem.h"
 
-#include <QColor>
-#include <QMetaMethod>
-#include <QMetaProperty>
-
 SkinItem::SkinItem(QQuickItem* parent)
     : QQuickItem(parent)
 {
@@ -13,47 +9,11 @@ void SkinItem::setControl(QObject* control)
 {
     if (m_control == control)
         return;
-    for (const auto& c : std::as_const(m_connections))
-        disconnect(c);
-    m_connections.clear();
-    m_signalNames.clear();
     m_control = control;
-    if (control) {
-        const QMetaObject* mo = control->metaObject();
-        const int propertySlot = metaObject()->indexOfSlot("onControlPropertyChanged()");
-        const int signalSlot = metaObject()->indexOfSlot("onControlSignal()");
-        for (const QByteArray& name : watchedProperties()) {
-            const int idx = mo->indexOfProperty(name.constData());
-            if (idx < 0 || !mo->property(idx).hasNotifySignal())
-                continue;
-            m_connections << QMetaObject::connect(control, mo->property(idx).notifySignalIndex(), this,
-                                                  propertySlot);
-        }
-        for (const QByteArray& signature : watchedSignals()) {
-            const int idx = mo->indexOfSignal(signature.constData());
-            if (idx < 0)
-                continue;
-            m_signalNames.insert(idx, signature);
-            m_connections << QMetaObject::connect(control, idx, this, signalSlot);
-        }
-        connect(control, &QObject::destroyed, this, [this] { setControl(nullptr); });
-    }
     emit controlChanged();
-    refresh();
 }
 
-QVariant SkinItem::controlValue(const char* name, const QVariant& fallback) const
-{
-    if (!m_control)
-        return fallback;
-    const QVariant v = m_control->property(name);
-    return v.isValid() ? v : fallback;
-}
-
-bool SkinItem::controlFlag(const char* name, bool fallback) const
-{
-    return controlValue(name, fallback).toBool();
-}
+void SkinItem::setControlEnabled(bool enabled) { setInput(m_controlEnabled, enabled, &SkinItem::controlEnabledChanged); }
 
 void SkinItem::setSkinState(const QString& state)
 {
@@ -61,14 +21,6 @@ void SkinItem::setSkinState(const QString& state)
         return;
     m_skinState = state;
     emit skinStateChanged();
-}
-
-void SkinItem::onControlPropertyChanged() { refresh(); }
-
-void SkinItem::onControlSignal()
-{
-    const int idx = senderSignalIndex();
-    controlSignal(m_signalNames.value(idx));
 }
 
 // ---------------------------------------------------------------------------
@@ -90,42 +42,7 @@ QString ButtonSkin::chooseState(bool enabled, bool down, bool hovered)
     return QStringLiteral("up");
 }
 
-QList<QByteArray> ButtonSkin::watchedProperties() const
-{
-    return {"enabled", "down", "pressed", "hovered", "text", "icon"};
-}
-
-namespace {
-// The icon of a Quick Controls button is a gadget; a stand-in control may give
-// a plain map or just a URL.
-QUrl iconUrl(const QVariant& icon)
-{
-    if (!icon.isValid())
-        return {};
-    if (icon.metaType().id() == QMetaType::QUrl || icon.metaType().id() == QMetaType::QString)
-        return icon.toUrl();
-    if (const QMetaObject* mo = icon.metaType().metaObject()) {
-        const int idx = mo->indexOfProperty("source");
-        if (idx >= 0)
-            return mo->property(idx).readOnGadget(icon.constData()).toUrl();
-    }
-    const QVariantMap map = icon.toMap();
-    return map.value(QStringLiteral("source")).toUrl();
-}
-}
-
-void ButtonSkin::refresh()
-{
-    const bool down = controlValue("down").isValid() ? controlFlag("down", false) : controlFlag("pressed", false);
-    setSkinState(chooseState(controlFlag("enabled", true), down, controlFlag("hovered", false)));
-    const QString text = controlValue("text").toString();
-    const QUrl icon = iconUrl(controlValue("icon"));
-    if (text != m_text || icon != m_iconSource) {
-        m_text = text;
-        m_iconSource = icon;
-        emit contentChanged();
-    }
-}
+void ButtonSkin::refresh() { setSkinState(chooseState(controlEnabled(), m_down, m_hovered)); }
 
 // ---------------------------------------------------------------------------
 
@@ -135,11 +52,9 @@ ContainerSkin::ContainerSkin(QQuickItem* parent)
     setSkinState(QStringLiteral("normal"));
 }
 
-QList<QByteArray> ContainerSkin::watchedProperties() const { return {"enabled"}; }
-
 void ContainerSkin::refresh()
 {
-    setSkinState(controlFlag("enabled", true) ? QStringLiteral("normal") : QStringLiteral("disabled"));
+    setSkinState(controlEnabled() ? QStringLiteral("normal") : QStringLiteral("disabled"));
 }
 
 // ---------------------------------------------------------------------------
@@ -150,20 +65,9 @@ ImageSkin::ImageSkin(QQuickItem* parent)
     setSkinState(QStringLiteral("uninitialized"));
 }
 
-void ImageSkin::setImageStatus(int status)
-{
-    if (m_imageStatus == status)
-        return;
-    m_imageStatus = status;
-    emit imageStatusChanged();
-    refresh();
-}
-
-QList<QByteArray> ImageSkin::watchedProperties() const { return {"enabled"}; }
-
 void ImageSkin::refresh()
 {
-    if (!controlFlag("enabled", true)) {
+    if (!controlEnabled()) {
         setSkinState(QStringLiteral("disabled"));
         return;
     }
@@ -184,30 +88,19 @@ PopupSkin::PopupSkin(QQuickItem* parent)
     setSkinState(QStringLiteral("normal"));
 }
 
-void PopupSkin::setClosed(bool closed)
+void PopupSkin::setBackgroundColor(const QVariant& colour)
 {
-    if (m_closed == closed)
+    // Compared by identity of kind and value: "" and undefined both mean none.
+    if (m_backgroundColor == colour && m_backgroundColor.metaType() == colour.metaType())
         return;
-    m_closed = closed;
-    emit closedChanged();
+    m_backgroundColor = colour;
+    emit styleChanged();
     refresh();
-}
-
-QList<QByteArray> PopupSkin::watchedProperties() const { return {"enabled", "backgroundColor", "backgroundAlpha"}; }
-
-QList<QByteArray> PopupSkin::watchedSignals() const { return {"aboutToShow()", "aboutToHide()"}; }
-
-void PopupSkin::controlSignal(const QByteArray& signature)
-{
-    if (signature == "aboutToShow()")
-        setClosed(false);
-    else if (signature == "aboutToHide()")
-        setClosed(true);
 }
 
 void PopupSkin::refresh()
 {
-    const bool enabled = controlFlag("enabled", true);
+    const bool enabled = controlEnabled();
     if (m_closed)
         setSkinState(enabled ? QStringLiteral("closed") : QStringLiteral("disabledAndClosed"));
     else
@@ -224,7 +117,7 @@ void PopupSkin::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 void PopupSkin::updatePolish()
 {
     // The colour style is unset when the dialog has none, or an empty/undefined one.
-    const QVariant colour = controlValue("backgroundColor");
+    const QVariant& colour = m_backgroundColor;
     QColor fill;
     if (colour.isValid() && !colour.isNull()) {
         if (colour.metaType().id() == QMetaType::QColor)
@@ -233,7 +126,7 @@ void PopupSkin::updatePolish()
             fill = QColor::fromString(s);
     }
     const bool shown = fill.isValid();
-    const qreal alpha = std::clamp(controlValue("backgroundAlpha", 1.0).toReal(), 0.0, 1.0);
+    const qreal alpha = std::clamp(m_backgroundAlpha, 0.0, 1.0);
     if (shown != m_backgroundShown || fill != m_fillColor || alpha != m_fillOpacity) {
         m_backgroundShown = shown;
         m_fillColor = fill;

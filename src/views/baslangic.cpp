@@ -207,7 +207,7 @@ void baslangic::fail(const QString& key)
     m_failure = key;
     // Shown once this view is the active screen.
     QMetaObject::invokeMethod(this, [this, key] {
-        (new bilgi)->show(ResourceManager::instance()->getString(QStringLiteral("alerts"), key));
+        PopupDialog::open<bilgi>(ResourceManager::instance()->getString(QStringLiteral("alerts"), key));
         emit failed(key);
     }, Qt::QueuedConnection);
 }

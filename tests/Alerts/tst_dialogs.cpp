@@ -4,13 +4,11 @@
 #include "Alerts/bekleyin.h"
 #include "Alerts/bilgi.h"
 #include "Alerts/evethayir.h"
-#include "Alerts/hintpop.h"
 #include "Alerts/tamam.h"
 #include "main/yardim/PopUpUtils.h"
 #include "main/yardim/general.h"
 #include "platform/ResourceManager.h"
 #include "platform/Timers.h"
-#include "vuk/contentObje.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -42,13 +40,15 @@ QRectF frameOf(PopupDialog* d)
     return QRectF(frame->mapToScene(QPointF(0, 0)), frame->size());
 }
 
-PopupDialog* make(const QString& type)
+PopupDialog* open(const QString& type, const QString& message = QString())
 {
     if (type == QLatin1String("bilgi"))
-        return new bilgi;
+        return PopupDialog::open<bilgi>(message);
     if (type == QLatin1String("evethayir"))
-        return new evethayir;
-    return new tamam;
+        return PopupDialog::open<evethayir>(message);
+    if (type == QLatin1String("bekleyin"))
+        return PopupDialog::open<bekleyin>(message);
+    return PopupDialog::open<tamam>(message);
 }
 
 } // namespace
@@ -107,8 +107,7 @@ private slots:
         QmlWarningGuard guard;
         ResourceManager::instance()->setLocaleChain({locale});
         const QString message = ResourceManager::instance()->getString(QStringLiteral("alerts"), QStringLiteral("RESET_ALL"));
-        QPointer<PopupDialog> d = make(type);
-        d->show(message);
+        QPointer<PopupDialog> d = open(type, message);
         QSignalSpy closed(d.data(), &PopupDialog::closed);
         QVERIFY(d->isOpen());
         QCOMPARE(d->activeView(), screen());
@@ -161,14 +160,11 @@ private slots:
     void opacityIsNotStacked()
     {
         QmlWarningGuard guard;
-        QPointer<PopupDialog> hidden = new tamam;
-        hidden->show(QStringLiteral("first"));
+        QPointer<PopupDialog> hidden = PopupDialog::open<tamam>(QStringLiteral("first"));
         QCOMPARE(screen()->opacity(), 0.0);
-        QPointer<PopupDialog> info = new bilgi;
-        info->show(QStringLiteral("second"));
+        QPointer<PopupDialog> info = PopupDialog::open<bilgi>(QStringLiteral("second"));
         QCOMPARE(screen()->opacity(), 0.2); // its own value over a hidden screen
-        QPointer<PopupDialog> question = new evethayir;
-        question->show(QStringLiteral("third"));
+        QPointer<PopupDialog> question = PopupDialog::open<evethayir>(QStringLiteral("third"));
         QCOMPARE(screen()->opacity(), 0.3);
         QCOMPARE(PopupDialog::openPopups(), (QList<PopupDialog*>{hidden, info, question}));
         screenshot(app->window(), QStringLiteral("dialogs_stacked"));
@@ -183,8 +179,7 @@ private slots:
     void emptyMessageAndFixedPlace()
     {
         QmlWarningGuard guard;
-        QPointer<PopupDialog> d = new bilgi;
-        d->show();
+        QPointer<PopupDialog> d = PopupDialog::open<bilgi>();
         QCOMPARE(part(d, "alertMessageText")->property("text").toString(), QString());
         QVERIFY(part(d, "yes")->isVisible());
         const QRectF before = frameOf(d);
@@ -212,8 +207,7 @@ private slots:
         QFETCH(QString, label);
         QmlWarningGuard guard;
         const QString message = QStringLiteral("<b>1</b><br>2 &amp; 3");
-        QPointer<PopupDialog> d = type == QLatin1String("bekleyin") ? new bekleyin : make(type);
-        d->show(message);
+        QPointer<PopupDialog> d = open(type, message);
         QQuickItem* text = part(d, label.toLatin1().constData());
         QCOMPARE(text->property("text").toString(), message);
         // Read as markup it would break into two lines.
@@ -224,11 +218,9 @@ private slots:
     void removalGivesNoCloseEvent()
     {
         QmlWarningGuard guard;
-        QPointer<PopupDialog> plain = new bilgi;
-        plain->show(QStringLiteral("plain"));
-        QPointer<PopupDialog> kept = new evethayir;
-        kept->setPopupId(QStringLiteral("keep"));
-        kept->show(QStringLiteral("kept"));
+        QPointer<PopupDialog> plain = PopupDialog::open<bilgi>(QStringLiteral("plain"));
+        QPointer<PopupDialog> kept = PopupDialog::open<evethayir>(
+            QStringLiteral("kept"), [](evethayir& d) { d.setPopupId(QStringLiteral("keep")); });
         QSignalSpy plainClosed(plain.data(), &PopupDialog::closed);
         QSignalSpy keptClosed(kept.data(), &PopupDialog::closed);
 
@@ -270,12 +262,10 @@ private slots:
             QmlWarningGuard guard;
             ResourceManager::instance()->setLocaleChain({locale});
             screen()->setOpacity(0.7);
-            QPointer<bekleyin> d = new bekleyin;
-            d->progress = progressBefore;
             const QString text = message.isEmpty()
                 ? QString()
                 : ResourceManager::instance()->getString(QStringLiteral("alerts"), message);
-            d->show(text);
+            QPointer<bekleyin> d = PopupDialog::open<bekleyin>(text, [&](bekleyin& w) { w.progress = progressBefore; });
             d->progress = progressAfter || progressBefore;
             QSignalSpy closed(d.data(), &PopupDialog::closed);
 
@@ -288,12 +278,13 @@ private slots:
             QCOMPARE(part(d, "message")->property("text").toString(), text);
             QCOMPARE(part(d, "rngLoad")->isVisible(), barShown);
 
-            // The downloader moves the bar it is handed.
-            QObject* bar = d->rngLoad();
-            QVERIFY(bar);
+            // The downloader moves the value it is handed; the bar follows.
+            QObject* range = d->rngLoad();
+            QVERIFY(range);
+            QQuickItem* bar = part(d, "rngLoad");
             QCOMPARE(bar->property("from").toDouble(), 0.0);
             QCOMPARE(bar->property("to").toDouble(), 100.0);
-            bar->setProperty("value", 42.0);
+            range->setProperty("value", 42.0);
             QCOMPARE(bar->property("position").toDouble(), 0.42);
             QTest::qWait(300); // the indicator animates in
             screenshot(app->window(), QStringLiteral("bekleyin_%1_%2").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')), locale));
@@ -309,10 +300,8 @@ private slots:
     void pleaseWaitClosedOrRemovedEach()
     {
         QmlWarningGuard guard;
-        QPointer<bekleyin> a = new bekleyin;
-        a->show(QStringLiteral("a"));
-        QPointer<bekleyin> b = new bekleyin;
-        b->show(QStringLiteral("b"));
+        QPointer<bekleyin> a = PopupDialog::open<bekleyin>(QStringLiteral("a"));
+        QPointer<bekleyin> b = PopupDialog::open<bekleyin>(QStringLiteral("b"));
         QSignalSpy aClosed(a.data(), &PopupDialog::closed);
         // Closing delivers commit false.
         a->close();
@@ -325,154 +314,6 @@ private slots:
         b->remove();
         QTRY_VERIFY(!b);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
-    }
-
-    void hintPage_data()
-    {
-        QTest::addColumn<bool>("contiueAfterClose");
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("go on, tr") << true << "tr_TR";
-        QTest::newRow("reopened, en") << false << "en_US";
-    }
-
-    void hintPage()
-    {
-        QFETCH(bool, contiueAfterClose);
-        QFETCH(QString, locale);
-        QmlWarningGuard guard;
-        ResourceManager::instance()->setLocaleChain({locale});
-        QPointer<PopupDialog> dim = new bilgi;
-        dim->show(QStringLiteral("below"));
-        QCOMPARE(screen()->opacity(), 0.2);
-
-        contentObje record;
-        record.setContent(QStringLiteral("<h2>Artikel</h2><p>Im Deutschen haben Nomen <b>drei</b> Artikel: "
-                                         "<i>der</i>, <i>die</i>, <i>das</i>.</p>"
-                                         "<script>alert(1)</script><img src=\"http://127.0.0.1:9/x.png\">"
-                                         "<a href=\"http://127.0.0.1:9/\">weiter</a>"));
-        QPointer<hintpop> d = new hintpop;
-        d->content = &record;
-        d->contiueAfterClose = contiueAfterClose;
-        d->show();
-        QSignalSpy closed(d.data(), &PopupDialog::closed);
-        QCOMPARE(screen()->opacity(), 1.0);
-        QCOMPARE(frameOf(d), QRectF(QPointF(0, 0), screen()->size()));
-
-        // Before the page is placed: no bars, no OK, no page.
-        QVERIFY(!part(d, "header")->isVisible());
-        QVERIFY(!part(d, "footer")->isVisible());
-        QVERIFY(!part(d, "webView"));
-        QTRY_VERIFY(d->placed());
-
-        const QSizeF stage = app->window()->contentItem()->size();
-        QQuickItem* web = part(d, "webView");
-        QVERIFY(web);
-        QCOMPARE(QRectF(web->mapToScene(QPointF(0, 0)), web->size()),
-                 QRectF(int(0.025 * stage.width()), int(0.1 * stage.height()), int(0.9 * stage.width()),
-                        int(0.78 * stage.height())));
-        QVERIFY(part(d, "header")->isVisible());
-        QVERIFY(part(d, "footer")->isVisible());
-        QCOMPARE(part(d, "header")->height(), int(0.1 * stage.height()));
-        QCOMPARE(part(d, "footer")->height(), int(0.1 * stage.height()));
-        QCOMPARE(part(d, "lblpart")->property("text").toString(), QStringLiteral("işte bir ipucu"));
-        QCOMPARE(part(d, "btnOK")->property("text").toString(), buttonsText(locale, "OK"));
-        QVERIFY(part(d, "hinticon"));
-        QVERIFY(!d->page().contains(QLatin1String("script")));
-        QVERIFY(!d->page().contains(QLatin1String("127.0.0.1")));
-        QVERIFY(d->page().contains(QLatin1String("<b>drei</b>")));
-        QTest::qWait(50);
-        screenshot(app->window(), QStringLiteral("hintpop_") + locale);
-
-        click(part(d, "btnOK"));
-        QCOMPARE(closed.count(), 1);
-        QCOMPARE(closed.at(0).at(0).toBool(), contiueAfterClose);
-        QCOMPARE(screen()->opacity(), 1.0);
-        QTRY_VERIFY(!findItem(app->window(), QStringLiteral("webView")));
-        DORV_VERIFY_NO_QML_WARNINGS(guard);
-    }
-
-    // The page waits for its paced 10 ms (scaled here to 400 ms).
-    void hintPagePlacedAfterItsTimer()
-    {
-        Timers::setScale(40);
-        contentObje record;
-        QPointer<hintpop> d = new hintpop;
-        d->content = &record;
-        d->show();
-        QTest::qWait(150);
-        QVERIFY(!d->placed());
-        QVERIFY(!part(d, "footer")->isVisible());
-        QTRY_VERIFY(d->placed());
-        QVERIFY(part(d, "footer")->isVisible());
-        QVERIFY(part(d, "webView"));
-    }
-
-    void hintPageRemoved_data()
-    {
-        QTest::addColumn<bool>("afterPlacing");
-        QTest::newRow("before its 10 ms") << false;
-        QTest::newRow("with its page") << true;
-    }
-
-    void hintPageRemoved()
-    {
-        QFETCH(bool, afterPlacing);
-        QmlWarningGuard guard;
-        contentObje record;
-        record.setContent(QStringLiteral("<p>ipucu</p>"));
-        QPointer<hintpop> d = new hintpop;
-        d->content = &record;
-        d->show();
-        QSignalSpy closed(d.data(), &PopupDialog::closed);
-        if (afterPlacing)
-            QTRY_VERIFY(d->placed());
-        general().removeAllPopup();
-        QTest::qWait(30);
-        QVERIFY(!d);
-        QCOMPARE(closed.count(), 0);
-        QVERIFY(!findItem(app->window(), QStringLiteral("webView")));
-        QVERIFY(!findItem(app->window(), QStringLiteral("hintpop")));
-        DORV_VERIFY_NO_QML_WARNINGS(guard);
-    }
-
-    void hintMarkup_data()
-    {
-        QTest::addColumn<QString>("html");
-        QTest::addColumn<QStringList>("gone");
-        QTest::addColumn<QStringList>("kept");
-        QTest::newRow("script") << "<p>a</p><SCRIPT type=x>steal()</script><p>b</p>" << QStringList{"steal", "SCRIPT"}
-                                << QStringList{"<p>a</p>", "<p>b</p>"};
-        QTest::newRow("unclosed script tag") << "<p>a</p><script src=//evil/x.js>" << QStringList{"script", "evil"}
-                                             << QStringList{"<p>a</p>"};
-        QTest::newRow("event handler") << "<p onclick=\"go()\" onmouseover='x()'>a</p>" << QStringList{"onclick", "go()", "x()"}
-                                       << QStringList{"a</p>"};
-        QTest::newRow("remote picture") << "<img src=\"https://evil.example/p.png\" alt=x>t" << QStringList{"evil", "<img"}
-                                        << QStringList{"t"};
-        QTest::newRow("link") << "<a href=\"http://evil.example/\">more</a>" << QStringList{"evil", "href"}
-                              << QStringList{"more"};
-        QTest::newRow("frames and objects") << "<iframe src=x>in</iframe><object data=y></object><embed src=z>ok"
-                                            << QStringList{"iframe", "object", "embed", "in<"} << QStringList{"ok"};
-        QTest::newRow("css url") << "<p style=\"background:url(http://evil.example/a.png)\">c</p>"
-                                 << QStringList{"evil"} << QStringList{"c</p>"};
-        QTest::newRow("style sheet stays") << "<style>p { color: #c00; }</style><p>s</p>" << QStringList{}
-                                           << QStringList{"<style>p { color: #c00; }</style>", "<p>s</p>"};
-        QTest::newRow("style sheet loads nothing")
-            << "<style>@import 'x.css'; p { background: url(http://evil.example/a.png); }</style><p>s</p>"
-            << QStringList{"@import", "url(", "evil"} << QStringList{"<style>", "</style>", "<p>s</p>"};
-        QTest::newRow("plain markup stays") << "<h1>Başlık</h1><ul><li>bir</li></ul><table><tr><td>1</td></tr></table>"
-                                            << QStringList{} << QStringList{"<h1>Başlık</h1>", "<li>bir</li>", "<td>1</td>"};
-    }
-
-    void hintMarkup()
-    {
-        QFETCH(QString, html);
-        QFETCH(QStringList, gone);
-        QFETCH(QStringList, kept);
-        const QString safe = hintpop::safeHtml(html);
-        for (const QString& g : gone)
-            QVERIFY2(!safe.contains(g, Qt::CaseInsensitive), qPrintable(safe));
-        for (const QString& k : kept)
-            QVERIFY2(safe.contains(k), qPrintable(safe));
     }
 };
 

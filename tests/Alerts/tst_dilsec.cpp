@@ -89,16 +89,18 @@ private slots:
         QObject owner;
         const QList<langObje*> mine = registered(db, &owner, {{2, 501}, {3, 502}, {8, 503}});
 
-        auto* chooser = new dilsec;
-        chooser->setLangList(mine);
         UserObj user;
         user.id = 77;
-        chooser->setUser(user);
-        chooser->show();
+        auto* chooser = PopupDialog::open<dilsec>(QString(), [&](dilsec& c) {
+            c.setLangList(mine);
+            c.setUser(user);
+        });
 
         QCOMPARE(chooser->activeView(), view);
         QCOMPARE(view->opacity(), 0.0);
-        QCOMPARE(QRectF(chooser->x(), chooser->y(), chooser->width(), chooser->height()),
+        const QObject* frame = chooser->view();
+        QCOMPARE(QRectF(frame->property("x").toReal(), frame->property("y").toReal(), frame->property("width").toReal(),
+                        frame->property("height").toReal()),
                  QRectF(405 * 0.05, 0, 405 * 0.9, 720 * 0.8));
         QQuickItem* list = findItem(h.window(), QStringLiteral("lstMainLang"));
         QQuickItem* toggle = findItem(h.window(), QStringLiteral("addnewlang"));
@@ -156,7 +158,7 @@ private slots:
         int closes = 0;
         int chosenId = 0, chosenClass = 0;
         bool committed = false;
-        QPointer<dilsec> chooser = dilsec::choose(nullptr, mine, std::nullopt, [&](bool commit, langObje* lang) {
+        QPointer<dilsec> chooser = dilsec::choose(mine, std::nullopt, [&](bool commit, langObje* lang) {
             ++closes;
             committed = commit;
             chosenId = lang ? lang->id() : 0;
@@ -187,8 +189,7 @@ private slots:
         OnboardingApp h;
         QVERIFY(h.start(false));
         QQuickItem* view = h.active();
-        auto* chooser = new dilsec;
-        chooser->show();
+        auto* chooser = PopupDialog::open<dilsec>();
         QSignalSpy closed(chooser, &PopupDialog::closed);
         QQuickItem* toggle = findItem(h.window(), QStringLiteral("addnewlang"));
         // No account: the empty list offers no add mode either.
@@ -221,12 +222,12 @@ private slots:
         SqLiteService db;
         QObject owner;
         const QList<langObje*> mine = registered(db, &owner, {{2, server.addClass(userId, 2)}});
-        auto* chooser = new dilsec;
-        chooser->setLangList(mine);
         UserObj user;
         user.id = userId;
-        chooser->setUser(user);
-        chooser->show();
+        auto* chooser = PopupDialog::open<dilsec>(QString(), [&](dilsec& c) {
+            c.setLangList(mine);
+            c.setUser(user);
+        });
         QSignalSpy closed(chooser, &PopupDialog::closed);
         int chosenId = 0, chosenClass = 0;
         connect(chooser, &dilsec::closed, this, [&](bool, const QVariant& data) {
@@ -272,11 +273,11 @@ private slots:
         server.setFault(fault, QStringLiteral("addnewdemolang"));
         OnboardingApp h;
         QVERIFY(h.start(false));
-        auto* chooser = new dilsec;
         UserObj user;
         user.id = 5;
-        chooser->setUser(user);
-        chooser->show();
+        auto* chooser = PopupDialog::open<dilsec>(QString(), [&](dilsec& c) {
+            c.setUser(user);
+        });
         QSignalSpy closed(chooser, &PopupDialog::closed);
         chooser->toggle();
         QQuickItem* row = nullptr;
@@ -301,11 +302,11 @@ private slots:
         NetworkState::setInstance(&offline);
         OnboardingApp h;
         QVERIFY(h.start(false));
-        auto* chooser = new dilsec;
         UserObj user;
         user.id = 5;
-        chooser->setUser(user);
-        chooser->show();
+        auto* chooser = PopupDialog::open<dilsec>(QString(), [&](dilsec& c) {
+            c.setUser(user);
+        });
         QSignalSpy closed(chooser, &PopupDialog::closed);
         chooser->toggle();
         QQuickItem* row = nullptr;
@@ -327,8 +328,7 @@ private slots:
         storage.installDatabase();
         OnboardingApp h;
         QVERIFY(h.start(false));
-        QPointer<dilsec> chooser = new dilsec;
-        chooser->show();
+        QPointer<dilsec> chooser = PopupDialog::open<dilsec>();
         QSignalSpy closed(chooser.data(), &PopupDialog::closed);
         general().removeAllPopup();
         QTRY_VERIFY(chooser.isNull());
@@ -347,11 +347,11 @@ private slots:
         server.setFault(StandInServer::Fault::Stall, QStringLiteral("addnewdemolang"));
         OnboardingApp h;
         QVERIFY(h.start(false));
-        auto* chooser = new dilsec;
         UserObj user;
         user.id = 5;
-        chooser->setUser(user);
-        chooser->show();
+        auto* chooser = PopupDialog::open<dilsec>(QString(), [&](dilsec& c) {
+            c.setUser(user);
+        });
         QSignalSpy closed(chooser, &PopupDialog::closed);
         chooser->toggle();
         QQuickItem* row = nullptr;

@@ -176,6 +176,7 @@ private slots:
         rm()->clearMisses();
         QmlWarningGuard guard;
         QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent c(&engine);
         c.setData("import QtQuick\nimport Dorv\nText { text: ResourceManager.getString('buttons', 'NOPE') }",
                   QUrl(QStringLiteral("qrc:/probe.qml")));
@@ -190,6 +191,7 @@ private slots:
     {
         QmlWarningGuard guard;
         QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent c(&engine);
         c.setData("import QtQuick\nimport Dorv\n"
                   "Text { text: ResourceManager.localeChain.length, ResourceManager.getString('alerts', 'ARE_YOU_NEW', ['Almanca']) }",
@@ -200,6 +202,29 @@ private slots:
         QCOMPARE(o->property("text").toString(), QStringLiteral("Almanca öğrenmeye yeni mi başlıyorsunuz?"));
         rm()->setLocaleChain({QStringLiteral("en_US")});
         QCOMPARE(o->property("text").toString(), QStringLiteral("Just starting with Almanca?"));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // A view's plain getString() binding shows the new locale's text.
+    void plainBindingsFollowTheLocale()
+    {
+        QmlWarningGuard guard;
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent c(&engine);
+        c.setData("import QtQuick\nimport Dorv\nItem {\n"
+                  "  property string ok: ResourceManager.getString('buttons', 'OK')\n"
+                  "  property string filled: ResourceManager.getString('alerts', 'ARE_YOU_NEW', ['X'])\n}",
+                  QUrl(QStringLiteral("qrc:/probe3.qml")));
+        rm()->setLocaleChain({QStringLiteral("en_US")});
+        std::unique_ptr<QObject> o(c.create());
+        QVERIFY2(o, qPrintable(c.errorString()));
+        QCOMPARE(o->property("ok").toString(), QStringLiteral("OK"));
+        rm()->setLocaleChain({QStringLiteral("tr_TR")});
+        QCOMPARE(o->property("ok").toString(), QStringLiteral("Tamam"));
+        QCOMPARE(o->property("filled").toString(), QStringLiteral("X öğrenmeye yeni mi başlıyorsunuz?"));
+        rm()->setLocaleChain({QStringLiteral("en_US")});
+        QCOMPARE(o->property("ok").toString(), QStringLiteral("OK"));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 };

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "platform/WebPages.h"
+
 #include "StandInServer.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
@@ -54,6 +56,7 @@ void prepareEnvironment()
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    WebPages::prepare();
 }
 
 void prepareApplication()

@@ -130,11 +130,10 @@ private slots:
         QmlWarningGuard guard;
         OnboardingApp a;
         QVERIFY(a.start());
-        QPointer<PopupDialog> wait = new bekleyin;
-        wait->show(QString());
-        QPointer<PopupDialog> kept = new bekleyin;
-        kept->setPopupId(QStringLiteral("kept"));
-        kept->show(QString());
+        QPointer<PopupDialog> wait = PopupDialog::open<bekleyin>();
+        QPointer<PopupDialog> kept = PopupDialog::open<bekleyin>(QString(), [&](bekleyin& c) {
+            c.setPopupId(QStringLiteral("kept"));
+        });
         QPointer<uyelik> screen = a.screen;
         a.app->backPressed();
         QVERIFY(screen->isLeft());

@@ -87,11 +87,7 @@ namespace {
 template <class Dialog>
 void open(QQuickItem* page, const QString& message, Answer onClose)
 {
-    auto* dialog = new Dialog;
-    dialog->show(message);
-    if (onClose)
-        QObject::connect(dialog, &PopupDialog::closed, page,
-                         [onClose](bool commit, const QVariant&) { onClose(commit); });
+    PopupDialog::ask<Dialog>(page, message, std::move(onClose));
 }
 } // namespace
 
@@ -109,9 +105,7 @@ void showTamam(QQuickItem* page, const QString& message) { open<tamam>(page, mes
 
 QObject* showWait(QQuickItem*, const QString& message)
 {
-    auto* wait = new bekleyin;
-    wait->show(message);
-    return wait;
+    return PopupDialog::open<bekleyin>(message);
 }
 
 void removeWait(QPointer<QObject>& wait)
@@ -121,9 +115,9 @@ void removeWait(QPointer<QObject>& wait)
     wait.clear();
 }
 
-void openChooser(QQuickItem* page, const QList<langObje*>& langs, std::function<bool(bool, langObje*)> onClose)
+void openChooser(QQuickItem*, const QList<langObje*>& langs, std::function<bool(bool, langObje*)> onClose)
 {
-    if (!dilsec::choose(page, langs, std::nullopt, std::move(onClose)))
+    if (!dilsec::choose(langs, std::nullopt, std::move(onClose)))
         missing("dilsec");
 }
 

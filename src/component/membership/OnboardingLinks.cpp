@@ -30,15 +30,6 @@ QObject* wire(Login* login, Reply done)
     });
     return login;
 }
-// A dialog that could not open (no screen) goes at once.
-PopupDialog* show(PopupDialog* dialog, const QString& message)
-{
-    dialog->show(message);
-    if (dialog->isOpen())
-        return dialog;
-    delete dialog;
-    return nullptr;
-}
 } // namespace
 
 QString deviceLang() { return general().getDeviceLang(); }
@@ -50,11 +41,11 @@ QString buttons(const QString& key) { return ResourceManager::instance()->getStr
 
 QObject* showWait(const QString& message)
 {
-    return show(new bekleyin, message);
+    return PopupDialog::open<bekleyin>(message);
 }
 
-void showTamam(const QString& message) { show(new tamam, message); }
-void showBilgi(const QString& message) { show(new bilgi, message); }
+void showTamam(const QString& message) { PopupDialog::open<tamam>(message); }
+void showBilgi(const QString& message) { PopupDialog::open<bilgi>(message); }
 void removeAllPopup() { general().removeAllPopup(); }
 void closeAllPopups(QQuickItem* root) { PopUpUtils().closeAllPopups(root); }
 
