@@ -30,6 +30,8 @@ CREATE TABLE users (
 -- The languages. Only class_id (the learner's class, NULL while none) and
 -- isactive (the one active learning language) ever change.
 -- levelcount 0: 90 levels, otherwise 180.
+-- "dt" is Dutch (the dictionary sends it as "nl"); German is "de", added as
+-- id 20 so that the ids the service and stored progress use stay as they were.
 CREATE TABLE langs (
   id         INTEGER PRIMARY KEY,
   show       TEXT,
@@ -117,7 +119,7 @@ CREATE TABLE tokens (
 INSERT INTO langs (id, show, ham, eng, levelcount, sortlang, class_id, isactive) VALUES
   (1,  'Türkçe',     'turkce',     'Turkish',     1, 'tr', NULL, 0),
   (2,  'İngilizce',  'ingilizce',  'English',     1, 'en', NULL, 0),
-  (3,  'Almanca',    'almanca',    'German',      1, 'dt', NULL, 0),
+  (3,  'Felemenkçe', 'felemenkce', 'Dutch',       1, 'dt', NULL, 0),
   (4,  'Fransızca',  'fransizca',  'French',      1, 'fr', NULL, 0),
   (5,  'İspanyolca', 'ispanyolca', 'Spanish',     1, 'es', NULL, 0),
   (6,  'İtalyanca',  'italyanca',  'Italian',     1, 'it', NULL, 0),
@@ -133,7 +135,8 @@ INSERT INTO langs (id, show, ham, eng, levelcount, sortlang, class_id, isactive)
   (16, 'Yunanca',    'yunanca',    'Greek',       0, 'el', NULL, 0),
   (17, 'İsveççe',    'isvecce',    'Swedish',     0, 'sv', NULL, 0),
   (18, 'Hintçe',     'hintce',     'Hindi',       0, 'hi', NULL, 0),
-  (19, 'Azerice',    'azerice',    'Azerbaijani', 0, 'az', NULL, 0);
+  (19, 'Azerice',    'azerice',    'Azerbaijani', 0, 'az', NULL, 0),
+  (20, 'Almanca',    'almanca',    'German',      1, 'de', NULL, 0);
 
 INSERT INTO levels (id, levelno, title, en, de, color, langid) VALUES
   (1, 1, 'Selamlaşma', 'Greetings', 'Begrüßungen', '#E53935', 1),

@@ -1,6 +1,8 @@
 #include "dorv.h"
 
 #include "Alerts/DialogAlertPresenter.h"
+#include "main/veritabani/DbConnection.h"
+#include "main/yardim/Rateme.h"
 #include "main/yardim/general.h"
 #include "platform/ResourceManager.h"
 #include "platform/AppPaths.h"
@@ -83,10 +85,11 @@ bool dorv::start(QQmlEngine* engine)
         general::setTextLookup([](const QString& bundle, const QString& key) {
             return ResourceManager::instance()->getString(bundle, key);
         });
-        general::installBalanceReporter();
         return true;
     }();
     Q_UNUSED(wired);
+    m_db = DbConnection::forCurrentThread();
+    general::uploadBalances(m_db.get(), this);
     // Plain texts take the application font; controls take the window's.
     QFont font = QGuiApplication::font();
     font.setFamily(QStringLiteral("Roboto"));
@@ -119,6 +122,8 @@ bool dorv::start(QQmlEngine* engine)
     m_presenter = std::make_unique<DialogAlertPresenter>();
     AlertPresenter::setInstance(m_presenter.get());
     push(m_firstScreen, nullptr);
+    // Every launch counts towards the rating prompt, which checks again once set up.
+    Rateme::launched(this);
     return true;
 }
 

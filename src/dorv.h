@@ -13,6 +13,7 @@
 
 class ViewData;
 class AlertPresenter;
+class DbConnection;
 
 // The application: one phone-sized window whose StackView is the screen
 // navigator. Screens are pushed by URL with the one navigation object; the
@@ -81,6 +82,9 @@ private:
     bool m_pushedOver = false;
     bool m_resetting = false;
     std::unique_ptr<AlertPresenter> m_presenter;
+    // The UI thread's database connection, kept for the app's life; its
+    // learner updates upload the balance.
+    std::shared_ptr<DbConnection> m_db;
     QList<QPointer<ViewData>> m_adopted;
     QHash<QString, QUrl> m_screenUrls;
 };

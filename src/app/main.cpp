@@ -1,9 +1,13 @@
 #include "dorv.h"
+#include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
+#include "platform/SingleInstance.h"
 #include "platform/WebPages.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTextStream>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(DorvPlugin)
@@ -17,7 +21,23 @@ int main(int argc, char** argv)
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     AppSettings::load();
 
+    // One app per storage folder: a second one would overwrite the first's progress.
+    SingleInstance single(AppPaths::storageFolder());
+    if (!single.acquire()) {
+        QTextStream(stderr) << (single.broughtForward()
+                                    ? "The app is already running; its window was brought forward.\n"
+                                    : "The app is already running for this storage folder.\n");
+        return 0;
+    }
+
     dorv application;
+    QObject::connect(&single, &SingleInstance::activationRequested, &application, [&application] {
+        if (QQuickWindow* w = application.window()) {
+            w->showNormal();
+            w->raise();
+            w->requestActivate();
+        }
+    });
     if (!application.start())
         return 1;
     return app.exec();

@@ -29,6 +29,7 @@ LocalRatingPrompt::Presenter& presenter()
     return p;
 }
 bool g_launchCounted = false;
+bool g_updateDetected = false; // on this process's launch
 
 QSettings counts()
 {
@@ -96,27 +97,76 @@ LocalRatingPrompt::LocalRatingPrompt(QObject* parent) : RatingPrompt(parent) {}
 
 void LocalRatingPrompt::configure(const RatingPromptOptions& options) { m_options = options; }
 
-void LocalRatingPrompt::startMonitoring()
+void LocalRatingPrompt::countLaunch()
 {
+    if (g_launchCounted)
+        return;
+    g_launchCounted = true;
     QSettings s = counts();
     const QString version = QCoreApplication::applicationVersion();
     if (s.contains(QStringLiteral("version")) && s.value(QStringLiteral("version")).toString() != version) {
         // A new version counts afresh and may ask again even after a rating.
-        emit updateDetected();
+        g_updateDetected = true;
         s.remove(QStringLiteral("launches"));
         s.remove(QStringLiteral("since"));
         s.remove(QStringLiteral("declined"));
-        if (m_options.promptForNewVersionIfUserRated)
+        if (s.value(QStringLiteral("monitor/againForNewVersion"), true).toBool())
             s.remove(QStringLiteral("rated"));
     }
     s.setValue(QStringLiteral("version"), version);
     if (!s.contains(QStringLiteral("since")))
         s.setValue(QStringLiteral("since"), QDateTime::currentDateTimeUtc());
-    if (!g_launchCounted) {
-        g_launchCounted = true;
-        s.setValue(QStringLiteral("launches"), s.value(QStringLiteral("launches")).toInt() + 1);
-    }
+    s.setValue(QStringLiteral("launches"), s.value(QStringLiteral("launches")).toInt() + 1);
     s.sync();
+}
+
+std::optional<RatingPromptOptions> LocalRatingPrompt::monitored()
+{
+    QSettings s = counts();
+    if (!s.value(QStringLiteral("monitor/on")).toBool())
+        return std::nullopt;
+    s.beginGroup(QStringLiteral("monitor"));
+    RatingPromptOptions o;
+    o.storeId = s.value(QStringLiteral("storeId")).toString();
+    o.daysUntilPrompt = s.value(QStringLiteral("days"), o.daysUntilPrompt).toInt();
+    o.usesUntilPrompt = s.value(QStringLiteral("uses"), o.usesUntilPrompt).toInt();
+    o.remindPeriodDays = s.value(QStringLiteral("remind"), o.remindPeriodDays).toInt();
+    o.promptAutomatically = s.value(QStringLiteral("automatic"), true).toBool();
+    o.title = s.value(QStringLiteral("title")).toString();
+    o.message = s.value(QStringLiteral("message")).toString();
+    o.rateButtonLabel = s.value(QStringLiteral("rate")).toString();
+    o.cancelButtonLabel = s.value(QStringLiteral("never")).toString();
+    o.remindButtonLabel = s.value(QStringLiteral("later")).toString();
+    o.promptForNewVersionIfUserRated = s.value(QStringLiteral("againForNewVersion"), true).toBool();
+    o.owner = s.value(QStringLiteral("owner")).toInt();
+    return o;
+}
+
+void LocalRatingPrompt::startMonitoring()
+{
+    countLaunch();
+    if (std::exchange(g_updateDetected, false))
+        emit updateDetected();
+    {
+        // Monitoring lasts beyond this process: later launches check again.
+        QSettings s = counts();
+        s.beginGroup(QStringLiteral("monitor"));
+        s.setValue(QStringLiteral("on"), true);
+        s.setValue(QStringLiteral("storeId"), m_options.storeId);
+        s.setValue(QStringLiteral("days"), m_options.daysUntilPrompt);
+        s.setValue(QStringLiteral("uses"), m_options.usesUntilPrompt);
+        s.setValue(QStringLiteral("remind"), m_options.remindPeriodDays);
+        s.setValue(QStringLiteral("automatic"), m_options.promptAutomatically);
+        s.setValue(QStringLiteral("title"), m_options.title);
+        s.setValue(QStringLiteral("message"), m_options.message);
+        s.setValue(QStringLiteral("rate"), m_options.rateButtonLabel);
+        s.setValue(QStringLiteral("never"), m_options.cancelButtonLabel);
+        s.setValue(QStringLiteral("later"), m_options.remindButtonLabel);
+        s.setValue(QStringLiteral("againForNewVersion"), m_options.promptForNewVersionIfUserRated);
+        s.setValue(QStringLiteral("owner"), m_options.owner);
+        s.endGroup();
+        s.sync();
+    }
     if (m_options.promptAutomatically)
         checkNow();
 }
@@ -187,6 +237,10 @@ QString LocalRatingPrompt::storeUrl(const QString& storeId)
     return pattern.contains(QLatin1String("%1")) ? pattern.arg(storeId) : pattern;
 }
 
-void LocalRatingPrompt::resetLaunchCount() { g_launchCounted = false; }
+void LocalRatingPrompt::resetLaunchCount()
+{
+    g_launchCounted = false;
+    g_updateDetected = false;
+}
 
 #include "RatingPrompt.moc"

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // How the store-rating prompt is set up.
 struct RatingPromptOptions
@@ -26,6 +27,8 @@ struct RatingPromptOptions
     QString ratingsUrl;
     bool useNativeReviewWhereAvailable = true;
     QString store = QStringLiteral("googleplay");
+    // Kept with the options across launches for whoever set the prompt up.
+    int owner = 0;
 };
 
 // The store-rating prompt facility: counts days and launches and shows the
@@ -74,7 +77,13 @@ public:
     static void setPresenter(Presenter presenter);
     // The store page: the "store/url" setting with the store identifier.
     static QString storeUrl(const QString& storeId);
-    // Counts one launch per process; tests reset it.
+    // Counts this launch (once per process) from the first start on; the app
+    // calls it at every start, so launches count whether or not a prompt is made.
+    static void countLaunch();
+    // The options of the prompt whose monitoring an earlier launch started:
+    // monitoring goes on at every launch from then on. None before.
+    static std::optional<RatingPromptOptions> monitored();
+    // Tests start a new "process".
     static void resetLaunchCount();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "dorv.h"
 #include "Alerts/bilgi.h"
+#include "main/veritabani/DbConnection.h"
 #include "main/veritabani/SqLiteService.h"
 #include "main/yardim/FileYardim.h"
 #include "main/yardim/general.h"
@@ -140,8 +141,31 @@ void baslangic::initFacebook()
     new FacebookHelper(this);
 }
 
+bool baslangic::setDamagedFileAside()
+{
+    const QString path = storagePath(dbName());
+    QString why;
+    if (!QFileInfo(path).isFile() || DbConnection::fileIsIntact(path, &why))
+        return false;
+    qWarning().noquote() << "start-up: the database file is damaged:" << why;
+    // Let go of the file before it moves; the connection opens the fresh copy next.
+    DbConnection::forCurrentThread()->close();
+    const QString aside = DbConnection::putAside(path);
+    if (aside.isEmpty()) {
+        fail(QStringLiteral("STARTUP_DB_ERROR"));
+        return true;
+    }
+    qInfo().noquote() << "start-up: damaged database kept as" << QFileInfo(aside).fileName();
+    m_restored = true;
+    copyShippedDatabase();
+    return true;
+}
+
 void baslangic::databaseStep()
 {
+    // Checked before the upgrade writes anything; a fresh copy that fails too is not replaced again.
+    if (!m_restored && setDamagedFileAside())
+        return;
     delete m_db;
     m_db = new SqLiteService(this);
     auto* data = new ViewData(this); // given up with this start view
@@ -158,12 +182,13 @@ void baslangic::databaseStep()
         return;
     }
     try {
+        const std::optional<UserObj> user = m_db->activeMemberExists();
         std::unique_ptr<langObje> active(m_db->getActiveLang());
-        std::unique_ptr<LevelObj> level(active ? m_db->getActiveLevel(active->id()) : nullptr);
+        // The active level is the learner's own, never another learner's on the device.
+        std::unique_ptr<LevelObj> level(active && user ? m_db->getActiveLevel(active->id(), user->id) : nullptr);
         const int sounds = QDir(storagePath(kFolder + QStringLiteral("/sesler/")))
                                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
                                .size();
-        const std::optional<UserObj> user = m_db->activeMemberExists();
         if (user)
             ResourceManager::instance()->setLocaleChain(
                 {user->mainlang == 1 ? QStringLiteral("tr_TR") : QStringLiteral("en_US")});
@@ -198,6 +223,10 @@ void baslangic::route(ViewData* data, int routeCase, const QUrl& screen)
     QMetaObject::invokeMethod(this, [this, data, routeCase, screen] {
         if (dorv* app = dorv::instance())
             app->push(screen, data);
+        // Over the pushed screen: why the learner signs in again.
+        if (m_restored)
+            PopupDialog::open<bilgi>(ResourceManager::instance()->getString(QStringLiteral("alerts"),
+                                                                            QStringLiteral("STARTUP_DB_RESTORED")));
         emit routed(routeCase, screen);
     }, Qt::QueuedConnection);
 }

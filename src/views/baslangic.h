@@ -36,6 +36,8 @@ public:
     int routeCase() const { return m_case; }
     // The bundle key of what the learner was told when no screen could be pushed.
     QString failure() const { return m_failure; }
+    // True when this start found the database damaged and installed a fresh copy.
+    bool restored() const { return m_restored; }
 
     // The content server's base address (a setting, ending in "/").
     static QString contentBase();
@@ -54,6 +56,8 @@ private:
     void createSequence();
     void copyShippedDatabase();
     void databaseStep();
+    // A damaged database file is kept aside and a fresh copy installed; true when it was.
+    bool setDamagedFileAside();
     void setLocaleFromDevice();
     void initFacebook();
     void route(ViewData* data, int routeCase, const QUrl& screen);
@@ -62,5 +66,6 @@ private:
     QPointer<ViewData> m_data;
     SqLiteService* m_db = nullptr;
     int m_case = 0;
+    bool m_restored = false; // the damaged file was set aside on this start
     QString m_failure;
 };

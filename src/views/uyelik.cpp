@@ -291,12 +291,13 @@ void uyelik::onLevelRowsReady()
         return;
     L::removeAllPopup();
     m_wait = nullptr;
-    m_levelRequest = L::getuserlevels(this, m_user.id, m_learnLang ? m_learnLang->id() : m_user.learninglang,
-                                      [this](bool ok, const QString& body) { onLevelReply(ok, body); });
+    const int langId = m_learnLang ? m_learnLang->id() : m_user.learninglang;
+    m_levelRequest = L::getuserlevels(this, m_user.id, langId,
+                                      [this, langId](bool ok, const QString& body) { onLevelReply(ok, body, langId); });
     setCompletion(LevelsRequested);
 }
 
-void uyelik::onLevelReply(bool ok, const QString& body)
+void uyelik::onLevelReply(bool ok, const QString& body, int langId)
 {
     if (m_left || m_completion != LevelsRequested)
         return;
@@ -306,7 +307,7 @@ void uyelik::onLevelReply(bool ok, const QString& body)
         const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8(), &err);
         ok = err.error == QJsonParseError::NoError && doc.isObject();
         if (ok)
-            applyLevels(doc.object());
+            applyLevels(doc.object(), langId);
     }
     pushLevelList();
     // The list opens with the fresh rows; the learner hears why the progress is missing.
@@ -314,21 +315,17 @@ void uyelik::onLevelReply(bool ok, const QString& body)
         L::showBilgi(L::alerts(QStringLiteral("LEVEL_PROGRESS_FAILED")));
 }
 
-void uyelik::applyLevels(const QJsonObject& reply)
+void uyelik::applyLevels(const QJsonObject& reply, int langId)
 {
     if (reply.value(QStringLiteral("status")).toBool() != true)
         return;
     const QJsonArray levels = reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("levels")).toArray();
     for (const QJsonValue& v : levels) {
-        const QJsonObject e = v.toObject();
-        auto n = [&e](const char* key) { return e.value(QLatin1String(key)).toVariant().toInt(); };
+        // The data layer maps the entry; one that fails its checks is skipped.
         try {
-            m_db->senkronizeLevels(n("customer_id"), n("is_open"), n("is_complate"), n("is_learned"),
-                                   n("is_active"), n("lastpart"), n("levelpoint"), n("level_id"), n("lang_id"),
-                                   e.value(QStringLiteral("wordstatics")).toVariant().toString(), n("video"),
-                                   n("oku"), n("kesfet"), n("dinle"), n("yaz"), n("konus"));
+            m_db->senkronizeLevels(v.toObject(), m_user.id, langId);
         } catch (const DbError& err) {
-            qWarning().noquote() << "uyelik: level" << n("level_id") << "not synchronised:" << err.message();
+            qWarning().noquote() << "uyelik: level not synchronised:" << err.message();
         }
     }
 }

@@ -110,8 +110,9 @@ private:
     QQuickItem* makePage(const QUrl& url);
     void slideIn(QQuickItem* page);
     void onLevelRowsReady();
-    void onLevelReply(bool ok, const QString& body);
-    void applyLevels(const QJsonObject& reply);
+    void onLevelReply(bool ok, const QString& body, int langId);
+    // The progress of the learner in langId; entries for anyone else are skipped.
+    void applyLevels(const QJsonObject& reply, int langId);
     void pushLevelList();
     void stop(const QString& why);
     void setCompletion(Completion c);

@@ -24,7 +24,7 @@ MakePackage::MakePackage(ViewData* data, QObject* parent) : QObject(parent)
 
 QString MakePackage::wordlevel() const
 {
-    return mainl.sortlang() + learnl.sortlang() + QString::number(m_level);
+    return SqLiteService::wordKey(mainl.sortlang(), learnl.sortlang(), m_level);
 }
 
 QString MakePackage::listFile(const langObje& lang) const

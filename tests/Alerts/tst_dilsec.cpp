@@ -116,7 +116,7 @@ private slots:
 
         click(toggle);
         QVERIFY(chooser->addMode());
-        QTRY_COMPARE(rowCount(list), 19 - 3);
+        QTRY_COMPARE(rowCount(list), 20 - 3);
         QVERIFY(!findItem(list, QStringLiteral("lang_2")));
         QVERIFY(findItem(list, QStringLiteral("lang_4")));
         QCOMPARE(title->property("text").toString(), buttons("TITLE_WANT_LEARNING_LANGUAGES"));
@@ -253,7 +253,7 @@ private slots:
         // Storing the class is the caller's.
         std::unique_ptr<langObje> stored(db.getLangByID(6));
         QCOMPARE(stored->class_id(), 0);
-        QCOMPARE(db.getUnRegisteredLangs(&owner).size(), 18);
+        QCOMPARE(db.getUnRegisteredLangs(&owner).size(), 19);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 

@@ -59,7 +59,7 @@ private slots:
                 languages << QStringLiteral("assets/langicons/%1.png").arg(q.value(0).toInt());
         }
         QSqlDatabase::removeDatabase(QStringLiteral("langs"));
-        QCOMPARE(languages.size(), 19);
+        QCOMPARE(languages.size(), 20);
         QTest::newRow("a language icon per language") << languages;
 
         QTest::newRow("medals") << QStringList{QStringLiteral("assets/status/medal.png"),

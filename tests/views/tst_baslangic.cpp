@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 
 #include "Alerts/PopupDialog.h"
+#include "main/veritabani/DbConnection.h"
+#include "main/veritabani/SqLiteService.h"
 #include "main/yardim/FileYardim.h"
 #include "platform/AppPaths.h"
 #include "platform/ResourceManager.h"
@@ -10,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QGuiApplication>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -357,6 +360,86 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(r.app->window()));
         QTest::qWait(100);
         screenshot(r.app->window(), QStringLiteral("first_start"));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // Six kinds of damage: each start keeps the damaged file aside (byte for
+    // byte), installs a fresh copy before anything writes, tells the learner,
+    // and opens the membership screen.
+    void damagedDatabaseIsKeptAsideAndReplaced_data()
+    {
+        QTest::addColumn<QString>("damage");
+        for (const char* d : {"random bytes", "truncated", "empty", "text", "bad header", "bad later pages"})
+            QTest::newRow(d) << QString::fromLatin1(d);
+    }
+    void damagedDatabaseIsKeptAsideAndReplaced()
+    {
+        QFETCH(QString, damage);
+        QmlWarningGuard guard;
+        TestStorage storage;
+        const QString db = storage.installDatabase();
+        seed(db, {1, 2, 3});
+        storage.makeContentTree();
+        QVERIFY(QDir().mkpath(storage.filePath(QStringLiteral("videvirazo/sesler/ingilizce"))));
+        QByteArray bytes;
+        {
+            QFile f(db);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            bytes = f.readAll();
+        }
+        QVERIFY(bytes.size() > 8 * 4096);
+        QRandomGenerator random(7);
+        auto noise = [&random](qsizetype n) {
+            QByteArray b(n, Qt::Uninitialized);
+            for (char& c : b)
+                c = char(random.bounded(256));
+            return b;
+        };
+        if (damage == QLatin1String("random bytes"))
+            bytes = noise(64 * 1024);
+        else if (damage == QLatin1String("truncated"))
+            bytes.truncate(bytes.size() / 3);
+        else if (damage == QLatin1String("empty"))
+            bytes.clear();
+        else if (damage == QLatin1String("text"))
+            bytes = QByteArrayLiteral("These are my notes, not a database.\n").repeated(50);
+        else if (damage == QLatin1String("bad header"))
+            bytes.replace(0, 16, QByteArrayLiteral("Not SQLite at al"));
+        else
+            bytes.replace(2 * 4096, bytes.size() - 2 * 4096, noise(bytes.size() - 2 * 4096));
+        {
+            QFile f(db);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(bytes), bytes.size());
+        }
+        const QByteArray damaged = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+
+        Run r = startAndWait();
+        QVERIFY2(r.pushed, qPrintable(r.failure));
+        QCOMPARE(r.pushed->objectName(), QStringLiteral("uyelik"));
+        const QStringList aside =
+            QDir(storage.path()).entryList({baslangic::dbName() + QStringLiteral(".damaged-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(digest(storage.filePath(aside.first())) == damaged);
+        // The fresh copy is the shipped one, untouched by a learner.
+        QVERIFY(DbConnection::fileIsIntact(db));
+        SqLiteService fresh;
+        QVERIFY(!fresh.activeMemberExists());
+        QCOMPARE(fresh.getLangs(&fresh).size(), 20);
+        // The learner hears why they sign in again.
+        QTRY_COMPARE(PopupDialog::openPopups().size(), 1);
+        PopupDialog* told = PopupDialog::openPopups().first();
+        QCOMPARE(told->message(),
+                 ResourceManager::instance()->getString(QStringLiteral("alerts"), QStringLiteral("STARTUP_DB_RESTORED")));
+        told->remove();
+        r.app.reset();
+
+        // The next start finds the fresh file whole and keeps it.
+        Run again = startAndWait();
+        QVERIFY(again.pushed);
+        QCOMPARE(QDir(storage.path()).entryList({baslangic::dbName() + QStringLiteral(".damaged-*")}, QDir::Files).size(),
+                 1);
+        QVERIFY(PopupDialog::openPopups().isEmpty());
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 

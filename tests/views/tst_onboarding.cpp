@@ -11,6 +11,8 @@
 #include "views/uyelik.h"
 #include "vuk/ViewData.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -136,7 +138,7 @@ private slots:
         const int userId = server->addAccount(account);
         server->setLevel(userId, learning, 3,
                          {{"is_open", 1}, {"is_complate", 1}, {"is_learned", 1}, {"lastpart", 10},
-                          {"levelpoint", 55}, {"wordstatics", QString(40, QLatin1Char('1'))}, {"video", 40},
+                          {"levelpoint", 55}, {"wordstatics", QString(40, QLatin1Char('1'))}, {"video", 1},
                           {"oku", 40}, {"kesfet", 40}, {"dinle", 40}, {"yaz", 40}, {"konus", 40}});
         server->setLevel(userId, learning, 7, {{"is_open", 0}, {"levelpoint", 12}, {"konus", 17}});
         // Another learner's progress and an unknown level change nothing here.
@@ -171,7 +173,7 @@ private slots:
         QVERIFY(s.pick(QStringLiteral("SelectMainLang"), 1));
         QTRY_VERIFY(s.page(QStringLiteral("SelectLearningLang")));
         QQuickItem* list = findItem(s.page(QStringLiteral("SelectLearningLang")), QStringLiteral("lstLearningLang"));
-        QTRY_COMPARE(list->property("count").toInt(), 18);
+        QTRY_COMPARE(list->property("count").toInt(), 19);
         QVERIFY(!findItem(list, QStringLiteral("lang_1")));
         QVERIFY(s.pick(QStringLiteral("SelectLearningLang"), learning));
 
@@ -307,6 +309,95 @@ private slots:
                  ResourceManager::instance()->getString(QStringLiteral("alerts"), QStringLiteral("LEVEL_PROGRESS_FAILED")));
         QCOMPARE(open.first()->activeView(), s.active());
         screenshot(s.window(), QStringLiteral("uyelik_level_request_failed"));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // The server's progress, field by field, onto the fresh rows; from a reply
+    // that also holds entries of absent or null members, numbers out of their
+    // column's range, and another learner of this device: those keep what the
+    // rows hold, and the other learner's progress stays theirs.
+    void levelReplyIsCheckedEntryByEntry()
+    {
+        QmlWarningGuard guard;
+        StandInAccount account;
+        account.usertype = QStringLiteral("form");
+        account.email = QStringLiteral("ada@example.org");
+        const int userId = server->addAccount(account);
+        // Every member a value no other member has, so a swapped pair shows.
+        server->setLevel(userId, 2, 3,
+                         {{"is_open", 0}, {"is_complate", 1}, {"is_learned", 0}, {"lastpart", 9}, {"levelpoint", 71},
+                          {"wordstatics", QStringLiteral("2102")}, {"video", 1}, {"oku", 31}, {"kesfet", 32},
+                          {"dinle", 33}, {"yaz", 34}, {"konus", 35}});
+        const int other = userId + 1000;
+        SqLiteService db;
+        {
+            UserObj before = socialLearner(other, QStringLiteral("form"));
+            db.createUser(before);
+            std::unique_ptr<langObje> lang(db.getLangByID(2));
+            QSignalSpy made(&db, &SqLiteService::onComplate);
+            db.levelExecute(before, *lang);
+            QVERIFY(made.wait(5000));
+            std::unique_ptr<LevelObj> mine(db.getLevelbyId(other, 2, 4));
+            mine->setLevelpoint(30);
+            mine->setKonus(12);
+            mine->setWordstatics(QStringLiteral("1111"));
+            db.updatelevels(*mine);
+        }
+        server->setReplyEdit(QStringLiteral("getuserlevels"), [userId, other](QJsonObject& reply) {
+            QJsonObject data = reply.value(QStringLiteral("data")).toObject();
+            QJsonArray levels = data.value(QStringLiteral("levels")).toArray();
+            auto entry = [](int user, int level, const QJsonObject& members) {
+                QJsonObject e = members;
+                e.insert(QStringLiteral("customer_id"), user);
+                e.insert(QStringLiteral("level_id"), level);
+                e.insert(QStringLiteral("lang_id"), 2);
+                return e;
+            };
+            levels.append(entry(userId, 5, {}));
+            levels.append(entry(userId, 6, {{"is_open", QJsonValue::Null}, {"levelpoint", QJsonValue::Null},
+                                            {"wordstatics", QJsonValue::Null}, {"konus", QJsonValue::Null}}));
+            levels.append(entry(userId, 8, {{"is_open", 99999999999.0}, {"levelpoint", 70}}));
+            levels.append(entry(userId, 9, {{"konus", -5}, {"oku", 40}}));
+            levels.append(entry(userId, 10, {{"wordstatics", QString(43, QLatin1Char('1'))}, {"yaz", 40}}));
+            levels.append(entry(other, 4, {{"is_open", 0}, {"levelpoint", 80}, {"konus", 0}, {"wordstatics", "2222"}}));
+            data.insert(QStringLiteral("levels"), levels);
+            reply.insert(QStringLiteral("data"), data);
+        });
+        UserObj learner = socialLearner(userId, QStringLiteral("form"));
+        learner.mainlang = 1;
+        learner.learninglang = 2;
+        db.createUser(learner);
+
+        OnboardingApp s;
+        QVERIFY(s.start());
+        QSignalSpy pushed(s.screen, &uyelik::pushRequested);
+        s.screen->setUser(learner);
+        s.screen->goToNextPage();
+        QTRY_COMPARE(pushed.count(), 1);
+        QCOMPARE(server->requestCount(QStringLiteral("getuserlevels")), 1);
+
+        Db check(storage->filePath(QStringLiteral("verazodoza.va")));
+        const QString columns = QStringLiteral("isopen || ',' || iscomplate || ',' || isdownloaded || ',' || lastpart "
+                                               "|| ',' || levelpoint || ',' || ifnull(wordstatics, '-') || ',' || video "
+                                               "|| ',' || oku || ',' || kesfet || ',' || dinle || ',' || yaz || ',' || konus "
+                                               "|| ',' || isactive");
+        auto row = [&](int user, int level) {
+            return check.one(QStringLiteral("SELECT ") + columns
+                                 + QStringLiteral(" FROM userlevels WHERE userid = ? AND learninglangid = 2 AND levelid = ?"),
+                             {user, level})
+                .toString();
+        };
+        const QString fresh = QStringLiteral("1,0,0,0,0,-,0,0,0,0,0,0,0");
+        QCOMPARE(row(userId, 3), QStringLiteral("0,1,0,9,71,2102,1,31,32,33,34,35,0"));
+        QCOMPARE(row(userId, 5), fresh);  // ids only
+        QCOMPARE(row(userId, 6), fresh);  // nulls
+        QCOMPARE(row(userId, 8), fresh);  // a flag out of range: the whole entry is skipped
+        QCOMPARE(row(userId, 9), fresh);  // a negative counter
+        QCOMPARE(row(userId, 10), fresh); // 43 score digits
+        QCOMPARE(row(other, 4), QStringLiteral("1,0,0,0,30,1111,0,0,0,0,0,12,0"));
+        QCOMPARE(check.one("SELECT COUNT(*) FROM userlevels WHERE userid = ? AND isopen = 1", {userId}).toInt(), 179);
+        QCOMPARE(levelListData(s), s.data);
+        QVERIFY(OnboardingApp::noPopups());
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 

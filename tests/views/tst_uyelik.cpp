@@ -177,7 +177,7 @@ private slots:
         QQuickItem* mainPage = a.settled(QStringLiteral("SelectMainLang"));
         QVERIFY(mainPage);
         QQuickItem* mainList = findItem(mainPage, QStringLiteral("lstMainLang"));
-        QTRY_COMPARE(mainList->property("count").toInt(), 19);
+        QTRY_COMPARE(mainList->property("count").toInt(), 20);
         QCOMPARE(tileTitle(mainPage, 2), mainName);
         QCOMPARE(headerTitle(mainPage), ResourceManager::instance()->getString("buttons", "TITLE_CHOOSE_MAIN_LANGUAGE"));
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -189,7 +189,7 @@ private slots:
         QQuickItem* learnPage = a.settled(QStringLiteral("SelectLearningLang"));
         QVERIFY(learnPage);
         QQuickItem* learnList = findItem(learnPage, QStringLiteral("lstLearningLang"));
-        QTRY_COMPARE(learnList->property("count").toInt(), 18);
+        QTRY_COMPARE(learnList->property("count").toInt(), 19);
         QVERIFY(!findItem(learnList, QStringLiteral("lang_1")));
         QCOMPARE(tileTitle(learnPage, 2), learningName);
         QCOMPARE(headerTitle(learnPage), ResourceManager::instance()->getString("buttons", "TITLE_CHOOSE_LEARNING_LANGUAGE"));

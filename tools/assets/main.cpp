@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kLevels = 180;
-constexpr int kLanguages = 19;
+constexpr int kLanguages = 20;
 const QStringList kGameCodes = {"video", "learn", "speak", "image", "popquiz", "writing", "degerlendirme"};
 
 // The skins' palette, so icons and controls read as one set.

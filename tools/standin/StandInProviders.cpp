@@ -135,10 +135,10 @@ namespace {
 const QHash<QString, QString>& hamByCode()
 {
     static const QHash<QString, QString> h{
-        {"tr", "turkce"},   {"en", "ingilizce"}, {"dt", "almanca"},  {"fr", "fransizca"}, {"es", "ispanyolca"},
+        {"tr", "turkce"},   {"en", "ingilizce"}, {"dt", "felemenkce"},{"fr", "fransizca"}, {"es", "ispanyolca"},
         {"it", "italyanca"}, {"rs", "rusca"},    {"ar", "arapca"},   {"iw", "ibranice"},  {"kr", "korece"},
         {"ja", "japonca"},  {"zh", "cince"},     {"pt", "portekizce"}, {"nl", "hollandaca"}, {"lh", "lehce"},
-        {"el", "yunanca"},  {"sv", "isvecce"},   {"hi", "hintce"},   {"az", "azerice"}};
+        {"el", "yunanca"},  {"sv", "isvecce"},   {"hi", "hintce"},   {"az", "azerice"},  {"de", "almanca"}};
     return h;
 }
 }

@@ -185,6 +185,14 @@ void StandInServer::setFault(Fault fault, const QString& command) { m_faults.ins
 
 void StandInServer::clearFaults() { m_faults.clear(); }
 
+void StandInServer::setReplyEdit(const QString& command, ReplyEdit edit)
+{
+    if (edit)
+        m_replyEdits.insert(command, std::move(edit));
+    else
+        m_replyEdits.remove(command);
+}
+
 StandInServer::Fault StandInServer::faultFor(const QString& command) const
 {
     if (m_faults.contains(command) && !command.isEmpty())
@@ -294,7 +302,9 @@ void StandInServer::handleApi(const QString& command, const QString& style, cons
     if (answerFault(command, responder, request.url()))
         return;
     int status = 200;
-    const QJsonObject reply = dispatch(command, r, status);
+    QJsonObject reply = dispatch(command, r, status);
+    if (const ReplyEdit edit = m_replyEdits.value(command))
+        edit(reply);
     responder.write(QJsonDocument(reply), QHttpServerResponder::StatusCode(status));
 }
 

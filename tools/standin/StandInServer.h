@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -112,6 +113,10 @@ public:
     // Bytes the Flood fault sends before it closes (default 1 GiB).
     void setFloodBytes(qint64 bytes) { m_floodBytes = bytes; }
     Fault faultFor(const QString& command) const;
+    // A server that answers wrongly in its own words: edit rewrites the
+    // command's reply before it goes out (an empty edit restores the reply).
+    using ReplyEdit = std::function<void(QJsonObject& reply)>;
+    void setReplyEdit(const QString& command, ReplyEdit edit);
     // Answers with the fault for the command when one is set; false when none is.
     // Other routes can use it to share the switches.
     // requestUrl: where the request went (the Redirect fault keeps its path and query).
@@ -181,6 +186,7 @@ private:
     quint16 m_port = 0;
     QList<StandInRequest> m_log;
     QHash<QString, Fault> m_faults; // "" = every command
+    QHash<QString, ReplyEdit> m_replyEdits;
     // Requests held open by the Stall fault; let go when the server goes.
     QList<std::shared_ptr<QHttpServerResponder>> m_stalled;
 };

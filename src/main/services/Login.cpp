@@ -185,30 +185,33 @@ void Login::getlevels(int classId, int userId)
 void Login::updatelevel(LevelObj& level, const ViewData& data)
 {
     QString wordlevel;
-    QString statics;
     try {
         SqLiteService db;
         const WordsScore score = db.getWords(data);
         wordlevel = score.wordlevel;
-        statics = score.statics;
         // Without word rows (the words are built on the first visit of the
         // exercise menu) the record's own points and scores stand, so the
-        // server's progress is not wiped.
-        if (statics.isEmpty()) {
-            statics = level.wordstatics();
-        } else {
+        // server's progress is not wiped. With them the record takes both the
+        // points and the score text they come from.
+        if (!score.statics.isEmpty()) {
             int points = 0;
-            for (const QChar c : statics)
+            for (const QChar c : score.statics)
                 points += c.digitValue() > 0 ? c.digitValue() : 0;
             level.setLevelpoint(points);
+            level.setWordstatics(score.statics);
         }
         db.updatelevels(level);
     } catch (const DbError& e) {
-        // The upload still goes out with what the record holds.
-        qCWarning(lcWeb) << "updatelevel: local save failed:" << e.message();
-        if (statics.isEmpty())
-            statics = level.wordstatics();
+        // Not saved here, so nothing is sent: the caller hears "error", and
+        // no upload goes out without its word key.
+        qCWarning(lcWeb) << "updatelevel: local save failed, nothing sent:" << e.message();
+        m_localSaveFailed = true;
+        abandon();
+        failLater();
+        return;
     }
+    m_localSaveFailed = false;
+    const QString statics = level.wordstatics();
     send(QStringLiteral("updatelevel"), {{QStringLiteral("customer_id"), num(level.userid())},
                                          {QStringLiteral("is_open"), num(level.isopen())},
                                          {QStringLiteral("is_active"), num(level.isactive())},

@@ -61,10 +61,13 @@ public:
     void getClasses(int userId);
     void getuserlevels(int userId, int langId);
     void getlevels(int classId, int userId);
-    // Recomputes the level's points from its stored word scores, saves the
-    // level locally, then sends it. data must name this level (user, learnl,
-    // lessonNo). A level without word rows keeps its own points and scores.
+    // Recomputes the level's points and score text from its stored word
+    // scores, saves the level locally, then sends it. data must name this
+    // level (user, learnl, lessonNo). A level without word rows keeps its own
+    // points and scores. When the local save fails nothing is sent and
+    // "error" follows, with localSaveFailed() true.
     void updatelevel(LevelObj& level, const ViewData& data);
+    bool localSaveFailed() const { return m_localSaveFailed; }
     void userUpdate(const UserObj& user);
     void getContent(const LevelObj& level, const UserObj& user);
     void getLessonContents(const UserObj& user, const LevelObj& level);
@@ -91,4 +94,5 @@ private:
     QPointer<QNetworkReply> m_reply;
     QString m_command; // for failure notes; never bodies
     quint64 m_sent = 0; // bumped whenever the command under way is dropped
+    bool m_localSaveFailed = false;
 };

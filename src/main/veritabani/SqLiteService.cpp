@@ -1,31 +1,20 @@
 #include "SqLiteService.h"
 
 #include "platform/AlertPresenter.h"
-#include "platform/AppPaths.h"
 #include "platform/Timers.h"
 #include "vuk/RecordMapper.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSqlError>
+#include <QJsonValue>
 #include <QSqlRecord>
+#include <QStringList>
 
-#include <atomic>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
-
-std::function<void(const UserObj&)>& balanceReporter()
-{
-    static std::function<void(const UserObj&)> reporter;
-    return reporter;
-}
-
-QString nextConnectionName()
-{
-    static std::atomic<quint64> counter{0};
-    return QStringLiteral("dorv-db-%1").arg(++counter);
-}
 
 [[noreturn]] void fail(const QString& what, const QSqlError& e)
 {
@@ -91,48 +80,32 @@ const QString kLevelJoin = QStringLiteral("SELECT * FROM levels LEFT JOIN userle
 
 } // namespace
 
-SqLiteService::SqLiteService(QObject* parent) : QObject(parent), m_connection(nextConnectionName())
+SqLiteService::SqLiteService(QObject* parent) : QObject(parent), m_conn(DbConnection::forCurrentThread())
 {
-    const QString path = QDir(AppPaths::storageFolder()).filePath(dbName);
-    // The driver would silently create a missing file: look for it first.
-    if (!QFileInfo(path).isFile()) {
+    m_open = m_conn->ensureOpen();
+    if (!m_open)
         AlertPresenter::instance()->showInfo(QStringLiteral("Veritabanina bağlantı sağlanamadı!"));
-        return;
-    }
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        db.setDatabaseName(path);
-        m_open = db.open();
-    }
-    if (!m_open) {
-        QSqlDatabase::removeDatabase(m_connection);
-        AlertPresenter::instance()->showInfo(QStringLiteral("Veritabanina bağlantı sağlanamadı!"));
-    }
 }
 
-SqLiteService::~SqLiteService()
-{
-    if (!m_open)
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(m_connection);
-}
+SqLiteService::~SqLiteService() = default;
 
 bool SqLiteService::isOpen() const { return m_open; }
 
-void SqLiteService::setBalanceReporter(std::function<void(const UserObj&)> reporter)
+QString SqLiteService::connectionName() const { return m_conn->name(); }
+
+QString SqLiteService::wordKey(const QString& mainSortlang, const QString& learningSortlang, int levelNo)
 {
-    balanceReporter() = std::move(reporter);
+    return mainSortlang + learningSortlang + QString::number(levelNo);
 }
 
 QSqlDatabase SqLiteService::database() const
 {
     if (!m_open)
         throw DbError(QStringLiteral("no connection to %1").arg(dbName));
-    return QSqlDatabase::database(m_connection, false);
+    // The file may have been replaced or removed since: follow it, never write into a deleted one.
+    if (!m_conn->ensureOpen())
+        throw DbError(QStringLiteral("%1 is no longer there").arg(dbName));
+    return m_conn->database();
 }
 
 QSqlQuery SqLiteService::run(const QString& sql, Binds binds)
@@ -172,11 +145,11 @@ std::optional<UserObj> SqLiteService::activeMemberExists()
     return user;
 }
 
-LevelObj* SqLiteService::getActiveLevel(int learningLangId, QObject* parent)
+LevelObj* SqLiteService::getActiveLevel(int learningLangId, int userId, QObject* parent)
 {
     QSqlQuery q = run(QStringLiteral("SELECT * FROM levels INNER JOIN userlevels ON levels.id = userlevels.levelid "
-                                     "WHERE isactive = 1 AND learninglangid = :learninglangid"),
-                      {{"learninglangid", learningLangId}});
+                                     "WHERE isactive = 1 AND learninglangid = :learninglangid AND userid = :userid"),
+                      {{"learninglangid", learningLangId}, {"userid", userId}});
     return firstObject<LevelObj>(q, parent);
 }
 
@@ -255,8 +228,7 @@ int SqLiteService::updateUser(const UserObj& u)
                        {"learninglang", u.learninglang},
                        {"id", u.id}});
     const int rows = rowsChanged(q);
-    if (const auto& report = balanceReporter())
-        report(u);
+    emit m_conn->learnerUpdated(u);
     return rows;
 }
 
@@ -362,28 +334,133 @@ int SqLiteService::senkronizeLevels(int customer_id, int is_open, int is_complat
                                     int lastpart, int levelpoint, int level_id, int lang_id, const QString& wordstatics,
                                     int video, int oku, int kesfet, int dinle, int yaz, int konus)
 {
-    Q_UNUSED(is_active) // the active level stays the device's own choice
-    QSqlQuery q = run(QStringLiteral("UPDATE userlevels SET isopen = :is_open, lastpart = :lastpart, "
-                                     "iscomplate = :is_complate, isdownloaded = :is_learned, levelpoint = :levelpoint, "
-                                     "wordstatics = :wordstatics, video = :video, oku = :oku, kesfet = :kesfet, "
-                                     "dinle = :dinle, yaz = :yaz, konus = :konus "
-                                     "WHERE userid = :customer_id AND learninglangid = :lang_id AND levelid = :level_id"),
-                      {{"is_open", is_open},
-                       {"lastpart", lastpart},
-                       {"is_complate", is_complate},
-                       {"is_learned", is_learned},
-                       {"levelpoint", levelpoint},
-                       {"wordstatics", wordstatics},
-                       {"video", video},
-                       {"oku", oku},
-                       {"kesfet", kesfet},
-                       {"dinle", dinle},
-                       {"yaz", yaz},
-                       {"konus", konus},
-                       {"customer_id", customer_id},
-                       {"lang_id", lang_id},
-                       {"level_id", level_id}});
+    return senkronizeLevels(QJsonObject{{QStringLiteral("customer_id"), customer_id},
+                                        {QStringLiteral("is_open"), is_open},
+                                        {QStringLiteral("is_complate"), is_complate},
+                                        {QStringLiteral("is_learned"), is_learned},
+                                        {QStringLiteral("is_active"), is_active},
+                                        {QStringLiteral("lastpart"), lastpart},
+                                        {QStringLiteral("levelpoint"), levelpoint},
+                                        {QStringLiteral("level_id"), level_id},
+                                        {QStringLiteral("lang_id"), lang_id},
+                                        {QStringLiteral("wordstatics"), wordstatics},
+                                        {QStringLiteral("video"), video},
+                                        {QStringLiteral("oku"), oku},
+                                        {QStringLiteral("kesfet"), kesfet},
+                                        {QStringLiteral("dinle"), dinle},
+                                        {QStringLiteral("yaz"), yaz},
+                                        {QStringLiteral("konus"), konus}});
+}
+
+namespace {
+
+// A whole number from a JSON number or a decimal text; nullopt otherwise.
+std::optional<qint64> wholeNumber(const QJsonValue& v)
+{
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        if (d != std::floor(d) || std::abs(d) > 9.0e15)
+            return std::nullopt;
+        return qint64(d);
+    }
+    if (v.isString()) {
+        bool ok = false;
+        const qint64 n = v.toString().trimmed().toLongLong(&ok);
+        if (ok)
+            return n;
+    }
+    return std::nullopt;
+}
+
+// The server's members of a level entry, their columns and ranges.
+struct LevelMember
+{
+    const char* member;
+    const char* column;
+    int min;
+    int max;
+};
+constexpr LevelMember kLevelMembers[] = {
+    {"is_open", "isopen", 0, 1},       {"is_complate", "iscomplate", 0, 1}, {"is_learned", "isdownloaded", 0, 1},
+    {"lastpart", "lastpart", 0, 10},   {"levelpoint", "levelpoint", 0, 80}, {"video", "video", 0, 1},
+    {"oku", "oku", 0, 40},             {"kesfet", "kesfet", 0, 40},         {"dinle", "dinle", 0, 40},
+    {"yaz", "yaz", 0, 40},             {"konus", "konus", 0, 40},
+};
+
+bool present(const QJsonObject& entry, const char* member)
+{
+    const QJsonValue v = entry.value(QLatin1String(member));
+    return !v.isUndefined() && !v.isNull();
+}
+
+} // namespace
+
+int SqLiteService::senkronizeLevels(const QJsonObject& entry)
+{
+    auto reject = [&entry](const char* member) -> DbError {
+        return DbError(QStringLiteral("level entry %1 rejected: %2")
+                           .arg(entry.value(QStringLiteral("level_id")).toVariant().toString(), QLatin1String(member)));
+    };
+    auto id = [&](const char* member) {
+        const std::optional<qint64> n = wholeNumber(entry.value(QLatin1String(member)));
+        if (!n || *n < 1 || *n > std::numeric_limits<int>::max())
+            throw reject(member);
+        return int(*n);
+    };
+    const int userId = id("customer_id");
+    const int levelId = id("level_id");
+    const int langId = id("lang_id");
+
+    QStringList sets;
+    QList<std::pair<QString, QVariant>> values;
+    for (const LevelMember& m : kLevelMembers) {
+        if (!present(entry, m.member))
+            continue;
+        const std::optional<qint64> n = wholeNumber(entry.value(QLatin1String(m.member)));
+        if (!n || *n < m.min || *n > m.max)
+            throw reject(m.member);
+        sets << QStringLiteral("%1 = :%1").arg(QLatin1String(m.column));
+        values.append({QLatin1String(m.column), int(*n)});
+    }
+    if (present(entry, "wordstatics")) {
+        // One digit per word, 40 words, scores below 5 (as updatewords keeps them).
+        const QJsonValue v = entry.value(QStringLiteral("wordstatics"));
+        const QString text = v.toString();
+        const bool valid = v.isString() && text.size() <= 40
+            && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'4'; });
+        if (!valid)
+            throw reject("wordstatics");
+        sets << QStringLiteral("wordstatics = :wordstatics");
+        values.append({QStringLiteral("wordstatics"), text});
+    }
+    if (sets.isEmpty())
+        return 0;
+    // The column names come from the table above, never from the entry.
+    QSqlQuery q(database());
+    const QString sql = QStringLiteral("UPDATE userlevels SET ") + sets.join(QStringLiteral(", "))
+        + QStringLiteral(" WHERE userid = :userid AND learninglangid = :learninglangid AND levelid = :levelid");
+    if (!q.prepare(sql))
+        fail(sql, q.lastError());
+    for (const auto& [name, value] : values)
+        q.bindValue(QLatin1Char(':') + name, value);
+    q.bindValue(QStringLiteral(":userid"), userId);
+    q.bindValue(QStringLiteral(":learninglangid"), langId);
+    q.bindValue(QStringLiteral(":levelid"), levelId);
+    if (!q.exec())
+        fail(sql, q.lastError());
     return rowsChanged(q);
+}
+
+int SqLiteService::senkronizeLevels(const QJsonObject& entry, int userId, int learningLangId)
+{
+    // Another learner on this device keeps their own progress, whatever the reply says.
+    if (wholeNumber(entry.value(QStringLiteral("customer_id"))) != qint64(userId)
+        || wholeNumber(entry.value(QStringLiteral("lang_id"))) != qint64(learningLangId))
+        throw DbError(QStringLiteral("level entry %1 rejected: not for learner %2 in language %3")
+                          .arg(entry.value(QStringLiteral("level_id")).toVariant().toString())
+                          .arg(userId)
+                          .arg(learningLangId));
+    return senkronizeLevels(entry);
 }
 
 void SqLiteService::updatelevels(const LevelObj& l)
@@ -548,26 +625,26 @@ void SqLiteService::insertVukObject(const QList<vukObject>& words)
     }
 }
 
-QString SqLiteService::wordKey(const ViewData& data)
+QString SqLiteService::wordKeyOf(const ViewData& data)
 {
     const std::unique_ptr<langObje> main(getLangByID(data.user.mainlang));
     if (!data.learnl())
         throw DbError(QStringLiteral("no learning language"));
-    return main->sortlang() + data.learnl()->sortlang() + QString::number(data.lessonNo);
+    return wordKey(main->sortlang(), data.learnl()->sortlang(), data.lessonNo);
 }
 
 QList<vukObject> SqLiteService::getWordsResult(const ViewData& data)
 {
     QSqlQuery q = run(QStringLiteral("SELECT * FROM words WHERE userid = :userid AND wordlevel = :wordlevel "
                                      "ORDER BY wordID"),
-                      {{"userid", data.user.id}, {"wordlevel", wordKey(data)}});
+                      {{"userid", data.user.id}, {"wordlevel", wordKeyOf(data)}});
     return values<vukObject>(q);
 }
 
 WordsScore SqLiteService::getWords(const ViewData& data)
 {
     WordsScore score;
-    score.wordlevel = wordKey(data);
+    score.wordlevel = wordKeyOf(data);
     QSqlQuery q = run(QStringLiteral("SELECT successpoint FROM words WHERE userid = :userid AND wordlevel = :wordlevel "
                                      "ORDER BY wordID"),
                       {{"userid", data.user.id}, {"wordlevel", score.wordlevel}});
@@ -598,7 +675,7 @@ int SqLiteService::removeDBVariables(const LevelObj& l)
 {
     const std::unique_ptr<langObje> main(getLangByID(l.langid()));
     const std::unique_ptr<langObje> learning(getLangByID(l.learninglangid()));
-    const QString key = main->sortlang() + learning->sortlang() + QString::number(l.levelno());
+    const QString key = wordKey(main->sortlang(), learning->sortlang(), l.levelno());
     return rowsChanged(run(QStringLiteral("DELETE FROM words WHERE userid = :userid AND wordlevel = :wordlevel"),
                            {{"userid", l.userid()}, {"wordlevel", key}}));
 }

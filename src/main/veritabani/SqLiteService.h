@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DbConnection.h"
 #include "vuk/LevelObj.h"
 #include "vuk/UserObj.h"
 #include "vuk/ViewData.h"
@@ -8,6 +9,7 @@
 #include "vuk/langObje.h"
 #include "vuk/vukObject.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
@@ -17,8 +19,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -39,8 +41,8 @@ struct WordsScore
     QString statics; // one digit per word in wordID order; empty without rows
 };
 
-// The only code that touches "verazodoza.va". Each instance has its own named
-// connection to the file in the storage folder; every operation is synchronous
+// The only code that touches "verazodoza.va". Every instance on a thread shares
+// that thread's one connection (DbConnection); every operation is synchronous
 // and every value is bound. Records returned as QObject pointers belong to the
 // given parent (or to the caller when none is given).
 class SqLiteService : public QObject
@@ -53,19 +55,23 @@ public:
     explicit SqLiteService(QObject* parent = nullptr);
     ~SqLiteService() override;
 
-    const QString dbName = QStringLiteral("verazodoza.va");
+    const QString dbName = QString::fromLatin1(DbConnection::fileName);
     bool isOpen() const;
-    QString connectionName() const { return m_connection; }
+    QString connectionName() const;
+    // The thread's connection this instance uses; its learnerUpdated follows
+    // every updateUser.
+    DbConnection* connection() const { return m_conn.get(); }
 
-    // Reports a learner's coins and points to the web service after updateUser;
-    // the application installs the web client's report here.
-    static void setBalanceReporter(std::function<void(const UserObj&)> reporter);
+    // The key of a level's words: the main language's sortlang, the learning
+    // language's sortlang and the level number, without separator.
+    static QString wordKey(const QString& mainSortlang, const QString& learningSortlang, int levelNo);
 
     // Start-up and schema
     langObje* getLangByID(int id, QObject* parent = nullptr);           // required
     langObje* getActiveLang(QObject* parent = nullptr);                 // or nullptr
     std::optional<UserObj> activeMemberExists();
-    LevelObj* getActiveLevel(int learningLangId, QObject* parent = nullptr); // or nullptr
+    // The learner's active level in the language, or nullptr.
+    LevelObj* getActiveLevel(int learningLangId, int userId, QObject* parent = nullptr);
     void createTables();  // errors dropped
     void modifyTable();   // errors dropped
 
@@ -88,6 +94,14 @@ public:
     int senkronizeLevels(int customer_id, int is_open, int is_complate, int is_learned, int is_active,
                          int lastpart, int levelpoint, int level_id, int lang_id, const QString& wordstatics,
                          int video, int oku, int kesfet, int dinle, int yaz, int konus);
+    // One level entry of the getuserlevels reply onto the learner's row. The
+    // ids are required; an absent or null member keeps the local value; a
+    // member outside its column's range rejects the whole entry (DbError,
+    // nothing written). is_active is not written. Returns the rows changed.
+    int senkronizeLevels(const QJsonObject& entry);
+    // As above, for the reply to a request for one learner and language: an
+    // entry of another learner or language is rejected too (DbError).
+    int senkronizeLevels(const QJsonObject& entry, int userId, int learningLangId);
     void updatelevels(const LevelObj& level);
     LevelObj* getLevel(const LevelObj& level, QObject* parent = nullptr); // or nullptr
     QList<LevelObj*> getLevels(int userId, int learningLangId, QObject* parent = nullptr);
@@ -128,9 +142,9 @@ private:
 
     QSqlDatabase database() const; // throws without a connection
     QSqlQuery run(const QString& sql, Binds binds = {});
-    QString wordKey(const ViewData& data);
+    QString wordKeyOf(const ViewData& data);
     void insertLevelRows(int userId, int langId, int count);
 
-    QString m_connection;
+    std::shared_ptr<DbConnection> m_conn;
     bool m_open = false;
 };

@@ -27,6 +27,7 @@ Rateme::Rateme(const QString& title, const QString& message, const QString& rate
     o.ratingsUrl.clear();
     o.useNativeReviewWhereAvailable = true;
     o.store = QStringLiteral("googleplay");
+    o.owner = promptNo; // a later launch that resumes the prompt sets the same key
 
     m_prompt = RatingPrompt::create(this);
     // An error counts as rated, so the caller does not start the prompt again.
@@ -34,6 +35,16 @@ Rateme::Rateme(const QString& title, const QString& message, const QString& rate
     connect(m_prompt, &RatingPrompt::failed, this, &Rateme::markRated);
     m_prompt->configure(o);
     m_prompt->startMonitoring();
+}
+
+Rateme* Rateme::launched(QObject* parent)
+{
+    LocalRatingPrompt::countLaunch();
+    const std::optional<RatingPromptOptions> o = LocalRatingPrompt::monitored();
+    if (!o)
+        return nullptr;
+    return new Rateme(o->title, o->message, o->rateButtonLabel, o->cancelButtonLabel, o->remindButtonLabel, o->owner,
+                      parent);
 }
 
 QString Rateme::storeId() { return AppSettings::text(AppSettings::StoreId, QStringLiteral("com.dorv.vezoruz")); }

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-class RatingPrompt;
+#include "platform/RatingPrompt.h"
 
 // Sets up and starts the store-rating prompt. When the learner chooses to
 // rate, or the prompt facility fails, "rate<number>" is set to true in the
@@ -21,6 +21,11 @@ public:
 
     // The store identifier setting ("com.dorv.vezoruz" by default).
     static QString storeId();
+
+    // Called at every launch: counts it, and when an earlier launch started
+    // the prompt's monitoring, monitors again (the prompt may come now).
+    // Returns the resumed prompt, or nullptr when none was started yet.
+    static Rateme* launched(QObject* parent);
 
 private:
     void markRated();

@@ -130,7 +130,8 @@ QList<QObject*> general::getAllPopups(QObject* root, bool visibleOnly)
     return PopUpUtils::getAllPopups(root, visibleOnly);
 }
 
-void general::installBalanceReporter()
+QMetaObject::Connection general::uploadBalances(DbConnection* connection, QObject* context)
 {
-    SqLiteService::setBalanceReporter([](const UserObj& user) { general().updateUser(user); });
+    return QObject::connect(connection, &DbConnection::learnerUpdated, context,
+                            [](const UserObj& user) { general().updateUser(user); });
 }

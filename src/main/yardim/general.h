@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class DbConnection;
+
 // The next step of a level: its code, the text that announces it and the
 // question type ("r"; empty for "finish").
 struct NextGame
@@ -53,6 +55,7 @@ public:
     void removeAllPopup() const;
     static QList<QObject*> getAllPopups(QObject* root = nullptr, bool visibleOnly = false);
 
-    // Makes updateUser the database layer's balance reporter; called at start-up.
-    static void installBalanceReporter();
+    // Uploads the balance (updateUser above) after every learner update made
+    // through the connection, while context lives. The app wires its thread's.
+    static QMetaObject::Connection uploadBalances(DbConnection* connection, QObject* context);
 };

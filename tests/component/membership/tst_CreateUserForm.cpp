@@ -111,7 +111,7 @@ private slots:
         QVERIFY(f.waitForPage(QStringLiteral("loginMain")));
         f.tap(QStringLiteral("btnforgetPassword"));
         QVERIFY(f.waitForPage(QStringLiteral("SelectMainLang")));
-        // Turkish (first row) as main language, then German (id 3) to learn.
+        // Turkish (first row) as main language, then Dutch (id 3) to learn.
         QTRY_VERIFY(findItem(f.page(), QStringLiteral("lang_1")));
         click(findItem(f.page(), QStringLiteral("lang_1")));
         QVERIFY(f.waitForPage(QStringLiteral("SelectLearningLang")));

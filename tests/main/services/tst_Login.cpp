@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 
 #include <functional>
@@ -556,8 +558,10 @@ private slots:
         Login login;
         QVERIFY(run(login, [&](Login& l) { l.updatelevel(*level, data); }));
         QCOMPARE(level->levelpoint(), 60);
+        QCOMPARE(level->wordstatics(), digits); // the record takes the score text with the points
         std::unique_ptr<LevelObj> stored(db.getLevelbyId(u.id, 7, 12));
         QCOMPARE(stored->levelpoint(), 60);
+        QCOMPARE(stored->wordstatics(), digits);
         QCOMPARE(stored->konus(), 40);
 
         const auto r = server->lastRequest(QStringLiteral("updatelevel"));
@@ -583,6 +587,71 @@ private slots:
         QCOMPARE(level->levelpoint(), 61);
         QCOMPARE(server->lastRequest(QStringLiteral("updatelevel"))->value(QStringLiteral("wordstatics")),
                  QStringLiteral("2") + digits.mid(1));
+
+        // The level is fetched again (its words removed): the next upload sends
+        // the points with the score text they came from, not an older copy.
+        std::unique_ptr<LevelObj> reread(db.getLevel(*level));
+        QCOMPARE(db.removeDBVariables(*reread), 40);
+        Login third;
+        QVERIFY(run(third, [&](Login& l) { l.updatelevel(*reread, data); }));
+        const auto last = server->lastRequest(QStringLiteral("updatelevel"));
+        QCOMPARE(last->value(QStringLiteral("levelpoint")), QStringLiteral("61"));
+        QCOMPARE(last->value(QStringLiteral("wordstatics")), QStringLiteral("2") + digits.mid(1));
+    }
+
+    // A local save that fails sends nothing and reports "error"; no upload
+    // goes out with an empty word key.
+    void updatelevelWithAFailedLocalSave_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("main language unknown") << "mainlang";
+        QTest::newRow("database locked") << "locked";
+    }
+    void updatelevelWithAFailedLocalSave()
+    {
+        QFETCH(QString, fault);
+        TestSupport::TestStorage storage;
+        const QString path = storage.installDatabase();
+        SqLiteService db;
+        UserObj u = awkwardUser();
+        db.createUser(u);
+        std::unique_ptr<langObje> learn(db.getLangByID(7));
+        QSignalSpy rows(&db, &SqLiteService::onComplate);
+        db.levelExecute(u, *learn);
+        QVERIFY(rows.wait(5000));
+        std::unique_ptr<LevelObj> level(db.getLevelbyId(u.id, 7, 5));
+        level->setKesfet(20);
+        ViewData data;
+        data.user = u;
+        if (fault == QLatin1String("mainlang"))
+            data.user.mainlang = 77;
+        data.setLearnl(learn->clone());
+        data.lessonNo = 5;
+
+        // Another process holding the file.
+        std::unique_ptr<QSqlDatabase> holder;
+        if (fault == QLatin1String("locked")) {
+            holder = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder")));
+            holder->setDatabaseName(path);
+            QVERIFY(holder->open());
+            QVERIFY(QSqlQuery(*holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        }
+        const int before = server->requestCount(QStringLiteral("updatelevel"));
+        Login login;
+        QSignalSpy ok(&login, &Login::success);
+        QVERIFY(!run(login, [&](Login& l) { l.updatelevel(*level, data); }));
+        QVERIFY(login.localSaveFailed());
+        QCOMPARE(ok.count(), 0);
+        QTest::qWait(100);
+        QCOMPARE(server->requestCount(QStringLiteral("updatelevel")), before);
+        if (holder) {
+            QSqlQuery(*holder).exec(QStringLiteral("ROLLBACK"));
+            holder->close();
+            holder.reset();
+            QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        }
+        std::unique_ptr<LevelObj> stored(db.getLevelbyId(u.id, 7, 5));
+        QCOMPARE(stored->kesfet(), 0);
     }
 
     // A level whose words are not built yet keeps its own points and scores,
@@ -663,8 +732,9 @@ private slots:
     {
         TestSupport::TestStorage storage;
         storage.installDatabase();
-        general::installBalanceReporter();
         SqLiteService db;
+        QObject app;
+        general::uploadBalances(db.connection(), &app);
         UserObj u = awkwardUser();
         db.createUser(u);
         u.langcoin = 999;
@@ -672,7 +742,6 @@ private slots:
         db.updateUser(u);
         QTRY_COMPARE(server->requestCount(QStringLiteral("bakiyeguncelle")), 1);
         QCOMPARE(server->lastRequest()->fields, (Fields{{"userid", "42"}, {"bakiye", "999"}, {"puan", "3"}}));
-        SqLiteService::setBalanceReporter({});
     }
 
     void droppedClientStaysSilent()

@@ -5,6 +5,8 @@
 #include "platform/Timers.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using TestSupport::TestStorage;
 
@@ -140,11 +143,9 @@ private slots:
     {
         m_storage = std::make_unique<TestStorage>();
         m_path = m_storage->installDatabase();
-        SqLiteService::setBalanceReporter(nullptr);
     }
     void cleanup()
     {
-        SqLiteService::setBalanceReporter(nullptr);
         m_storage.reset();
     }
 
@@ -156,7 +157,7 @@ private slots:
         QVERIFY(db.isOpen());
         QObject owner;
         const QList<langObje*> langs = db.getLangs(&owner);
-        QCOMPARE(langs.size(), 19);
+        QCOMPARE(langs.size(), 20);
         QStringList codes;
         for (int i = 0; i < langs.size(); ++i) {
             QCOMPARE(langs[i]->id(), i + 1);
@@ -170,11 +171,11 @@ private slots:
         QCOMPARE(codes.at(1), QStringLiteral("en"));
         for (const char* c : {"ar", "iw", "kr", "rs", "dt", "lh"})
             QVERIFY2(codes.contains(QLatin1String(c)), c);
-        QCOMPARE(db.getUnRegisteredLangs(&owner).size(), 19);
+        QCOMPARE(db.getUnRegisteredLangs(&owner).size(), 20);
         QCOMPARE(db.getRegisteredLangs(&owner).size(), 0);
         QVERIFY(!db.getActiveLang());
         QVERIFY(!db.activeMemberExists());
-        QVERIFY(!db.getActiveLevel(2));
+        QVERIFY(!db.getActiveLevel(2, 1));
     }
 
     void getLangByIdIsRequired()
@@ -195,7 +196,7 @@ private slots:
         const auto registered = db.getRegisteredLangs(&owner);
         QCOMPARE(registered.size(), 1);
         QCOMPARE(registered[0]->id(), 2);
-        QCOMPARE(db.getUnRegisteredLangs(&owner).size(), 18);
+        QCOMPARE(db.getUnRegisteredLangs(&owner).size(), 19);
     }
 
     void changeActiveLanguage_data()
@@ -274,7 +275,7 @@ private slots:
             {"getLangByID", [&] { db.getLangByID(1); }},
             {"getActiveLang", [&] { db.getActiveLang(); }},
             {"activeMemberExists", [&] { db.activeMemberExists(); }},
-            {"getActiveLevel", [&] { db.getActiveLevel(2); }},
+            {"getActiveLevel", [&] { db.getActiveLevel(2, 1); }},
             {"createUser", [&] { db.createUser(u); }},
             {"updateUser", [&] { db.updateUser(u); }},
             {"updateActiveUser", [&] { db.updateActiveUser(1); }},
@@ -330,18 +331,48 @@ private slots:
 
     // -- connections ------------------------------------------------------------
 
-    void eachInstanceHasItsOwnConnectionRemovedAfterwards()
+    void instancesOfAThreadShareOneConnectionRemovedAfterwards()
     {
-        QString first, second;
+        QString first, second, other;
         {
             SqLiteService a, b;
             first = a.connectionName();
             second = b.connectionName();
-            QVERIFY(first != second);
-            QVERIFY(QSqlDatabase::contains(first) && QSqlDatabase::contains(second));
+            QCOMPARE(first, second);
+            QVERIFY(QSqlDatabase::contains(first));
+            // Another thread gets a connection of its own.
+            bool wrote = false;
+            std::thread t([&] {
+                SqLiteService c;
+                other = c.connectionName();
+                try {
+                    wrote = c.createUser(learner(61)) == 61;
+                } catch (const DbError&) {
+                }
+            });
+            t.join();
+            QVERIFY(wrote);
+            QVERIFY(other != first);
+            QVERIFY(!QSqlDatabase::contains(other));
+            QCOMPARE(a.getUserByID(61).id, 61);
         }
         QVERIFY(!QSqlDatabase::contains(first));
-        QVERIFY(!QSqlDatabase::contains(second));
+    }
+
+    // A reset deletes the file and the start-up copies a new one: instances
+    // made before follow the file, and never write into the deleted one.
+    void theSharedConnectionFollowsTheFile()
+    {
+        SqLiteService before;
+        before.createUser(learner(71));
+        QVERIFY(QFile::remove(m_path));
+        QVERIFY_THROWS_EXCEPTION(DbError, before.createUser(learner(72)));
+        QVERIFY(!QFileInfo::exists(m_path));
+        m_storage->installDatabase();
+        before.createUser(learner(73));
+        RawDb raw(m_path);
+        QCOMPARE(raw.count(QStringLiteral("users")), 1);
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT id FROM users")).toInt(), 73);
     }
 
     void writesThroughOneInstanceAreSeenThroughAnother()
@@ -420,7 +451,8 @@ private slots:
         db.createUser(learner(8));
         db.updateActiveUser(8);
         QList<UserObj> reported;
-        SqLiteService::setBalanceReporter([&](const UserObj& u) { reported << u; });
+        QObject context;
+        connect(db.connection(), &DbConnection::learnerUpdated, &context, [&](const UserObj& u) { reported << u; });
 
         UserObj u = learner(8);
         u.langcoin = 140;
@@ -679,6 +711,297 @@ private slots:
                  1);
     }
 
+    // Every column updatelevels writes, each with a value no other column has,
+    // read back straight from the file. The flags go one-hot over four passes
+    // so that two flags bound to each other's column cannot pass.
+    void updatelevelsWritesEveryColumn_data()
+    {
+        QTest::addColumn<int>("hot");
+        QTest::newRow("isopen") << 0;
+        QTest::newRow("isdownloaded") << 1;
+        QTest::newRow("iscomplate") << 2;
+        QTest::newRow("video") << 3;
+    }
+    void updatelevelsWritesEveryColumn()
+    {
+        QFETCH(int, hot);
+        SqLiteService db;
+        QVERIFY(makeLevels(db, learner(1), 2));
+        QVERIFY(makeLevels(db, learner(2), 2));
+        const QString statics = QStringLiteral("0120120120120120120120120120120120120121").left(39 - hot);
+        const QList<std::pair<const char*, QVariant>> columns = {
+            {"isopen", int(hot == 0)},
+            {"isdownloaded", int(hot == 1)},
+            {"iscomplate", int(hot == 2)},
+            {"video", int(hot == 3)},
+            {"levelpoint", 61 + hot},
+            {"wordstatics", statics},
+            {"lastpart", 5 + hot},
+            {"kesfet", 20 + hot},
+            {"oku", 24 + hot},
+            {"dinle", 28 + hot},
+            {"yaz", 32 + hot},
+            {"konus", 36 + hot},
+            {"date_added", QStringLiteral("2026-05-0%1 10:00:00").arg(hot + 1)},
+            {"date_updated", QStringLiteral("2026-06-0%1 11:30:00").arg(hot + 1)},
+        };
+        auto l = levelKey(1, 2, 6);
+        for (const auto& [column, value] : columns)
+            QVERIFY2(l->setProperty(column, value), column);
+        l->setIsactive(1);
+        l->setActivegame(QStringLiteral("r"));
+        db.updatelevels(*l);
+
+        RawDb raw(m_path);
+        const QString row = QStringLiteral(" FROM userlevels WHERE userid = 1 AND learninglangid = 2 AND levelid = 6");
+        for (const auto& [column, value] : columns)
+            QVERIFY2(raw.scalar(QStringLiteral("SELECT ") + QLatin1String(column) + row).toString() == value.toString(),
+                     column);
+        // Not among the written columns.
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT isactive") + row).toInt(), 0);
+        QVERIFY(raw.scalar(QStringLiteral("SELECT activegame") + row).isNull());
+        // The same level of another learner stays as it was made.
+        QCOMPARE(raw.count(QStringLiteral("userlevels WHERE userid = 2 AND levelid = 6 AND isopen = 1 AND levelpoint = 0 "
+                                          "AND wordstatics IS NULL AND date_updated IS NULL")),
+                 1);
+    }
+
+    // Every column addContent and updateContents write, read back from the file.
+    void contentsWriteEveryColumn()
+    {
+        SqLiteService db;
+        db.modifyTable();
+        contentObje c;
+        c.setContent_id(300);
+        c.setLevel_id(12);
+        c.setMain_language_id(1);
+        c.setLearning_language_id(2);
+        c.setUrl(QStringLiteral("https://example.com/v/12.mp4"));
+        c.setName(QStringLiteral("12.mp4"));
+        c.setImage(QStringLiteral("resim.png"));
+        c.setType(QStringLiteral("v"));
+        c.setDuraction(4321);
+        c.setContent(QStringLiteral("<p>ipucu</p>"));
+        c.setPart(7);
+        c.setDate_added(QStringLiteral("2026-01-02"));
+        c.setDate_modified(QStringLiteral("2026-01-03"));
+        c.setIscomplate(1); // not written by addContent: the table's default
+        db.addContent(c);
+
+        RawDb raw(m_path);
+        auto check = [&](const QList<std::pair<const char*, QVariant>>& expected) {
+            for (const auto& [column, value] : expected) {
+                const QVariant stored =
+                    raw.scalar(QStringLiteral("SELECT %1 FROM contents WHERE content_id = 300").arg(QLatin1String(column)));
+                if (stored.toString() != value.toString()) {
+                    qWarning() << column << stored << "!=" << value;
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(check({{"level_id", 12},
+                       {"main_language_id", 1},
+                       {"learning_language_id", 2},
+                       {"url", c.url()},
+                       {"name", c.name()},
+                       {"image", c.image()},
+                       {"type", c.type()},
+                       {"duraction", 4321},
+                       {"content", c.content()},
+                       {"part", 7},
+                       {"date_added", c.date_added()},
+                       {"date_modified", c.date_modified()},
+                       {"iscomplate", 0}}));
+
+        contentObje u;
+        u.setContent_id(300);
+        u.setLevel_id(99);              // stays
+        u.setType(QStringLiteral("h")); // stays
+        u.setUrl(QStringLiteral("https://example.com/v/12b.mp4"));
+        u.setName(QStringLiteral("12b.mp4"));
+        u.setImage(QString());
+        u.setMain_language_id(5);
+        u.setLearning_language_id(6);
+        u.setDuraction(17);
+        u.setContent(QStringLiteral("<p>yeni</p>"));
+        u.setPart(3);
+        u.setIscomplate(1);
+        u.setDate_added(QStringLiteral("2026-02-02"));
+        u.setDate_modified(QStringLiteral("2026-02-03"));
+        db.updateContents(u);
+        QVERIFY(check({{"level_id", 12},
+                       {"type", QStringLiteral("v")},
+                       {"url", u.url()},
+                       {"name", u.name()},
+                       {"image", QString()},
+                       {"main_language_id", 5},
+                       {"learning_language_id", 6},
+                       {"duraction", 17},
+                       {"content", u.content()},
+                       {"part", 3},
+                       {"iscomplate", 1},
+                       {"date_added", u.date_added()},
+                       {"date_modified", u.date_modified()}}));
+    }
+
+    // The server's level entry onto the row, member by member: each member
+    // alone changes its own column and no other (a swapped pair fails here).
+    void senkronizeLevelsMapsEachMember_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("is_open") << "is_open" << QJsonValue(0) << "isopen";
+        QTest::newRow("is_complate") << "is_complate" << QJsonValue(1) << "iscomplate";
+        QTest::newRow("is_learned") << "is_learned" << QJsonValue(1) << "isdownloaded";
+        QTest::newRow("lastpart") << "lastpart" << QJsonValue(9) << "lastpart";
+        QTest::newRow("levelpoint") << "levelpoint" << QJsonValue(71) << "levelpoint";
+        QTest::newRow("wordstatics") << "wordstatics" << QJsonValue("2212") << "wordstatics";
+        QTest::newRow("video") << "video" << QJsonValue(1) << "video";
+        QTest::newRow("oku") << "oku" << QJsonValue(31) << "oku";
+        QTest::newRow("kesfet") << "kesfet" << QJsonValue(32) << "kesfet";
+        QTest::newRow("dinle") << "dinle" << QJsonValue(33) << "dinle";
+        QTest::newRow("yaz") << "yaz" << QJsonValue(34) << "yaz";
+        QTest::newRow("konus") << "konus" << QJsonValue(35) << "konus";
+        QTest::newRow("a number as text") << "oku" << QJsonValue("36") << "oku";
+    }
+    void senkronizeLevelsMapsEachMember()
+    {
+        QFETCH(QString, member);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, column);
+        SqLiteService db;
+        QVERIFY(makeLevels(db, learner(1), 2));
+        QVERIFY(makeLevels(db, learner(2), 2));
+        // A local row whose every column differs from what the entry brings.
+        auto local = levelKey(1, 2, 9);
+        local->setLastpart(2);
+        local->setLevelpoint(12);
+        local->setWordstatics(QStringLiteral("1111"));
+        local->setOku(1);
+        local->setKesfet(2);
+        local->setDinle(3);
+        local->setYaz(4);
+        local->setKonus(5);
+        local->setIsopen(1);
+        db.updatelevels(*local);
+        const QStringList cols{"isopen", "iscomplate", "isdownloaded", "lastpart", "levelpoint", "wordstatics",
+                               "video", "oku", "kesfet", "dinle", "yaz", "konus", "isactive"};
+        RawDb raw(m_path);
+        auto rowOf = [&](int user) {
+            QStringList r;
+            for (const QString& c : cols)
+                r << raw.scalar(QStringLiteral("SELECT %1 FROM userlevels WHERE userid = %2 AND learninglangid = 2 "
+                                               "AND levelid = 9")
+                                    .arg(c)
+                                    .arg(user))
+                         .toString();
+            return r;
+        };
+        const QStringList before = rowOf(1);
+
+        QJsonObject entry{{"customer_id", 1}, {"level_id", 9}, {"lang_id", 2}, {"is_active", 1}};
+        entry.insert(member, value);
+        QCOMPARE(db.senkronizeLevels(entry), 1);
+        QStringList expected = before;
+        expected[cols.indexOf(column)] = value.toVariant().toString();
+        QCOMPARE(rowOf(1), expected);
+
+        // Another learner's entry reaches that learner's row, not this one.
+        entry.insert("customer_id", 2);
+        entry.insert(member, member == "wordstatics" ? QJsonValue("0001") : QJsonValue(0));
+        QCOMPARE(db.senkronizeLevels(entry), 1);
+        QCOMPARE(rowOf(1), expected);
+        QCOMPARE(rowOf(2).at(cols.indexOf(column)), entry.value(member).toVariant().toString());
+    }
+
+    // Absent and null members keep the local value; an entry with a member
+    // outside its column's range is skipped whole; ids are required.
+    void senkronizeLevelsKeepsOrRejects_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("rejected");
+        QTest::newRow("ids only") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":2})") << false;
+        QTest::newRow("nulls") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":2,"is_open":null,"lastpart":null,)"
+                                             R"("levelpoint":null,"wordstatics":null,"kesfet":null,"oku":null})")
+                               << false;
+        QTest::newRow("huge is_open") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":2,"levelpoint":80,"is_open":99999999999})") << true;
+        QTest::newRow("negative konus") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":2,"levelpoint":80,"konus":-5})") << true;
+        QTest::newRow("41 on a counter") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":2,"oku":41})") << true;
+        QTest::newRow("points over 80") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":2,"levelpoint":81})") << true;
+        QTest::newRow("part 11") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":2,"lastpart":11})") << true;
+        QTest::newRow("a fraction") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":2,"yaz":2.5})") << true;
+        QTest::newRow("a word") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":2,"dinle":"many"})") << true;
+        QTest::newRow("43 digits") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":2,"wordstatics":"1111111111111111111111111111111111111111111"})") << true;
+        QTest::newRow("score 7") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":2,"wordstatics":"1171"})") << true;
+        QTest::newRow("scores as a number") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":2,"wordstatics":1111})") << true;
+        QTest::newRow("no level id") << QByteArray(R"({"customer_id":1,"lang_id":2,"levelpoint":80})") << true;
+        QTest::newRow("null learner") << QByteArray(R"({"customer_id":null,"level_id":9,"lang_id":2,"levelpoint":80})") << true;
+    }
+    void senkronizeLevelsKeepsOrRejects()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, rejected);
+        SqLiteService db;
+        QVERIFY(makeLevels(db, learner(1), 2));
+        auto local = levelKey(1, 2, 9);
+        local->setIsopen(1);
+        local->setIsdownloaded(1);
+        local->setLastpart(4);
+        local->setLevelpoint(33);
+        local->setWordstatics(QStringLiteral("2100"));
+        local->setKesfet(16);
+        local->setOku(40);
+        local->setKonus(12);
+        db.updatelevels(*local);
+        const QJsonObject e = QJsonDocument::fromJson(entry).object();
+        if (rejected)
+            QVERIFY_THROWS_EXCEPTION(DbError, db.senkronizeLevels(e));
+        else
+            db.senkronizeLevels(e);
+        std::unique_ptr<LevelObj> l(db.getLevelbyId(1, 2, 9));
+        QCOMPARE(l->isopen(), 1);
+        QCOMPARE(l->isdownloaded(), 1);
+        QCOMPARE(l->lastpart(), 4);
+        QCOMPARE(l->levelpoint(), 33);
+        QCOMPARE(l->wordstatics(), QStringLiteral("2100"));
+        QCOMPARE(l->kesfet(), 16);
+        QCOMPARE(l->oku(), 40);
+        QCOMPARE(l->konus(), 12);
+    }
+
+    // The reply to a request for learner 1 in language 2: entries for anyone
+    // or anything else are rejected, whatever rows this device holds for them.
+    void senkronizeLevelsForOneLearnerAndLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("own") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":2,"levelpoint":80})") << true;
+        QTest::newRow("own, ids as text") << QByteArray(R"({"customer_id":"1","level_id":9,"lang_id":"2","levelpoint":80})") << true;
+        QTest::newRow("another learner") << QByteArray(R"({"customer_id":2,"level_id":9,"lang_id":2,"levelpoint":80})") << false;
+        QTest::newRow("another language") << QByteArray(R"({"customer_id":1,"level_id":9,"lang_id":3,"levelpoint":80})") << false;
+        QTest::newRow("no learner") << QByteArray(R"({"level_id":9,"lang_id":2,"levelpoint":80})") << false;
+    }
+    void senkronizeLevelsForOneLearnerAndLanguage()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, applied);
+        SqLiteService db;
+        for (int user : {1, 2})
+            for (int lang : {2, 3})
+                QVERIFY(makeLevels(db, learner(user), lang));
+        const QJsonObject e = QJsonDocument::fromJson(entry).object();
+        if (applied)
+            QCOMPARE(db.senkronizeLevels(e, 1, 2), 1);
+        else
+            QVERIFY_THROWS_EXCEPTION(DbError, db.senkronizeLevels(e, 1, 2));
+        RawDb raw(m_path);
+        QCOMPARE(raw.count(QStringLiteral("userlevels WHERE levelpoint = 80")), applied ? 1 : 0);
+        QCOMPARE(raw.count(QStringLiteral("userlevels WHERE levelpoint = 80 AND userid = 1 AND learninglangid = 2")),
+                 applied ? 1 : 0);
+    }
+
     void senkronizeLevelsWritesTheServerEntry()
     {
         SqLiteService db;
@@ -705,7 +1028,7 @@ private slots:
     {
         SqLiteService db;
         QCOMPARE(db.updateActiveLevel(*levelKey(1, 2, 5)), 0);
-        QVERIFY(!db.getActiveLevel(2));
+        QVERIFY(!db.getActiveLevel(2, 1));
 
         QVERIFY(makeLevels(db, learner(1), 2));
         QVERIFY(makeLevels(db, learner(1), 3));
@@ -713,27 +1036,29 @@ private slots:
         QCOMPARE(db.updateActiveLevel(*levelKey(1, 2, 5)), 1);
         RawDb raw(m_path);
         QCOMPARE(raw.count(QStringLiteral("userlevels WHERE isactive = 1")), 1); // one over all languages
-        std::unique_ptr<LevelObj> active(db.getActiveLevel(2));
+        std::unique_ptr<LevelObj> active(db.getActiveLevel(2, 1));
         QVERIFY(active);
         QCOMPARE(active->levelno(), 5);
-        QVERIFY(!db.getActiveLevel(3));
+        QVERIFY(!db.getActiveLevel(3, 1));
     }
 
-    void activeLevelWithTwoLearnersGivesTheFirstRow()
+    // Two learners on the device with an active level each in one language:
+    // each learner finds their own, whichever row comes first.
+    void activeLevelIsTheLearnersOwn()
     {
         SqLiteService db;
         QVERIFY(makeLevels(db, learner(1), 2));
         QVERIFY(makeLevels(db, learner(2), 2));
         db.updateActiveLevel(*levelKey(2, 2, 9));
         db.updateActiveLevel(*levelKey(1, 2, 4));
-        RawDb raw(m_path);
-        const int firstUser = raw.scalar(QStringLiteral("SELECT userid FROM levels INNER JOIN userlevels ON levels.id = "
-                                                        "userlevels.levelid WHERE isactive = 1 AND learninglangid = 2"))
-                                  .toInt();
-        std::unique_ptr<LevelObj> active(db.getActiveLevel(2));
-        QVERIFY(active);
-        QCOMPARE(active->userid(), firstUser);
-        QCOMPARE(active->levelid(), firstUser == 1 ? 4 : 9);
+        for (const auto& [user, level] : {std::pair{1, 4}, std::pair{2, 9}}) {
+            std::unique_ptr<LevelObj> active(db.getActiveLevel(2, user));
+            QVERIFY(active);
+            QCOMPARE(active->userid(), user);
+            QCOMPARE(active->levelid(), level);
+            QCOMPARE(active->levelno(), level);
+        }
+        QVERIFY(!db.getActiveLevel(2, 3));
     }
 
     void openAndCloseLevels()

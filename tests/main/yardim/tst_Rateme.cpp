@@ -2,7 +2,14 @@
 
 #include "ProviderDoubles.h"
 #include "main/yardim/Rateme.h"
+#include "platform/RatingPrompt.h"
 #include "platform/SettingsStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QSettings>
+
+#include <memory>
 
 class tst_Rateme : public QObject
 {
@@ -80,6 +87,54 @@ private slots:
             if (store->value(k).toBool())
                 set << k;
         QCOMPARE(set, keysSet);
+    }
+
+    // Every launch counts, whether or not a screen makes a prompt; once a
+    // prompt was set up, each later launch checks again and the learner's
+    // choice sets the key of the prompt that was set up.
+    void launchesCountAndLaterLaunchesCheck()
+    {
+        TestSupport::TestStorage storage;
+        FollowingBrowser browser;
+        browser.ignore = true;
+        int shown = 0;
+        std::function<void(RatingPrompt::Choice)> answer;
+        LocalRatingPrompt::setPresenter([&](const RatingPromptOptions& o, std::function<void(RatingPrompt::Choice)> a) {
+            QCOMPARE(o.title, QStringLiteral("RATE_US"));
+            ++shown;
+            answer = std::move(a);
+        });
+        QSettings counts(QDir(storage.path()).filePath("rateprompt.ini"), QSettings::IniFormat);
+        auto launch = [] {
+            LocalRatingPrompt::resetLaunchCount(); // a new process
+            return std::unique_ptr<Rateme>(Rateme::launched(nullptr));
+        };
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!launch()); // nothing set up yet: counted, nothing shown
+        counts.sync();
+        QCOMPARE(counts.value("launches").toInt(), 3);
+
+        // The success screen sets the prompt up once (on a fourth launch).
+        LocalRatingPrompt::resetLaunchCount();
+        { Rateme setUp("RATE_US", "SUPPORT", "RATE_NOW", "NEVER_AGAIN", "ASK_LATER", 1); }
+        QCOMPARE(shown, 0);
+        // Ten days on, launches go on without any screen making a prompt.
+        counts.setValue("since", QDateTime::currentDateTimeUtc().addDays(-11));
+        counts.sync();
+        std::unique_ptr<Rateme> r;
+        for (int i = 5; i <= 10; ++i) {
+            r = launch();
+            QVERIFY(r);
+            QCOMPARE(shown, i == 10 ? 1 : 0);
+        }
+        counts.sync();
+        QCOMPARE(counts.value("launches").toInt(), 10);
+        answer(RatingPrompt::Choice::Rate);
+        QVERIFY(SettingsStore::open()->value("rate1").toBool());
+        QVERIFY(!SettingsStore::open()->value("rate2").toBool());
+        r = launch();
+        QCOMPARE(shown, 1); // rated: never again
+        LocalRatingPrompt::setPresenter({});
     }
 };
 
