@@ -28,8 +28,7 @@ dorv::~dorv()
 {
     if (m_presenter && AlertPresenter::instance() == m_presenter.get())
         AlertPresenter::setInstance(nullptr);
-    if (m_navigator)
-        QMetaObject::invokeMethod(m_navigator, "clear");
+    emit clearRequested();
     delete m_window;
     if (g_app == this)
         g_app = nullptr;
@@ -114,11 +113,9 @@ bool dorv::start(QQmlEngine* engine)
         delete root;
         return false;
     }
-    m_navigator = m_window->findChild<QQuickItem*>(QStringLiteral("navigator"));
+    // The window reports its StackView while it is made.
     if (!m_navigator)
         return false;
-    // A screen that pops the navigator back to its first screen gets a new start view.
-    connect(m_navigator, SIGNAL(depthChanged()), this, SLOT(onDepthChanged()));
     m_presenter = std::make_unique<DialogAlertPresenter>();
     AlertPresenter::setInstance(m_presenter.get());
     push(m_firstScreen, nullptr);
@@ -135,11 +132,10 @@ QQuickItem* dorv::push(const QUrl& url, ViewData* data)
         data->setParent(this);
         m_adopted << data;
     }
-    QVariant result;
-    QMetaObject::invokeMethod(m_window, "pushScreen", Q_RETURN_ARG(QVariant, result),
-                              Q_ARG(QVariant, url), Q_ARG(QVariant, QVariant::fromValue<QObject*>(data)),
-                              Q_ARG(QVariant, !m_animated || depth() == 0));
-    auto* screen = qobject_cast<QQuickItem*>(result.value<QObject*>());
+    // The StackView pushes at once and reports the new active screen.
+    QQuickItem* before = m_activeScreen;
+    emit pushRequested(url, data, !m_animated || depth() == 0);
+    QQuickItem* screen = m_activeScreen != before ? m_activeScreen.data() : nullptr;
     if (screen)
         emit screenPushed(screen);
     return screen;
@@ -150,7 +146,7 @@ void dorv::backToFirst()
     if (!m_navigator)
         return;
     m_resetting = true;
-    QMetaObject::invokeMethod(m_window, "clearScreens");
+    emit clearRequested();
     m_pushedOver = false;
     // The navigation objects of the screens that were left are given up.
     for (const QPointer<ViewData>& d : std::as_const(m_adopted))
@@ -161,24 +157,32 @@ void dorv::backToFirst()
     m_resetting = false;
 }
 
-QQuickItem* dorv::activeScreen() const
+void dorv::setNavigator(QQuickItem* navigator)
 {
-    return m_navigator ? m_navigator->property("currentItem").value<QQuickItem*>() : nullptr;
+    if (m_navigator == navigator)
+        return;
+    m_navigator = navigator;
+    emit navigatorChanged();
 }
 
-int dorv::depth() const { return m_navigator ? m_navigator->property("depth").toInt() : 0; }
-
-void dorv::onDepthChanged()
+void dorv::setActiveScreen(QQuickItem* screen)
 {
-    const int d = depth();
+    if (m_activeScreen == screen)
+        return;
+    m_activeScreen = screen;
+    emit activeScreenChanged();
+}
+
+void dorv::setDepth(int d)
+{
+    if (m_depth == d)
+        return;
+    m_depth = d;
+    emit depthChanged();
+    // A screen that pops the navigator back to its first screen gets a new start view.
     if (d == 1 && m_pushedOver && !m_resetting)
         QMetaObject::invokeMethod(this, &dorv::backToFirst, Qt::QueuedConnection);
     m_pushedOver = d > 1;
 }
 
-void dorv::backPressed()
-{
-    QQuickItem* screen = activeScreen();
-    if (screen && screen->metaObject()->indexOfMethod("backKey()") >= 0)
-        QMetaObject::invokeMethod(screen, "backKey");
-}
+void dorv::backPressed() { emit backKeyRequested(); }

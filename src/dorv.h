@@ -19,13 +19,22 @@ class DbConnection;
 // navigator. Screens are pushed by URL with the one navigation object; the
 // first screen is the start view, made anew whenever the navigator returns to it.
 //
-// A screen that reacts to the device's back key has a slot or invokable
-// `backKey()`; the navigator forwards the key to the active screen.
+// The navigator is the one imperative place between C++ and the views: C++
+// asks for a push or a clear by signal, the window's StackView does it and
+// reports its active screen and depth back through the properties below.
+// Nothing else in C++ reaches into the window.
+//
+// A screen that reacts to the device's back key has a function or invokable
+// `backKey()`; the window forwards the key to the active screen.
 class dorv : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(App)
     QML_UNCREATABLE("the application object")
+    // Reported by the window's StackView (the view writes them, C++ reads).
+    Q_PROPERTY(QQuickItem* navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged)
+    Q_PROPERTY(QQuickItem* activeScreen READ activeScreen WRITE setActiveScreen NOTIFY activeScreenChanged)
+    Q_PROPERTY(int depth READ depth WRITE setDepth NOTIFY depthChanged)
 
 public:
     explicit dorv(QObject* parent = nullptr);
@@ -45,8 +54,11 @@ public:
     QQuickItem* push(const QUrl& url, ViewData* data);
     // Drops every screen and makes a new first screen.
     void backToFirst();
-    QQuickItem* activeScreen() const;
-    int depth() const;
+    QQuickItem* activeScreen() const { return m_activeScreen; }
+    int depth() const { return m_depth; }
+    void setNavigator(QQuickItem* navigator);
+    void setActiveScreen(QQuickItem* screen);
+    void setDepth(int depth);
 
     // The view of a screen by its name, e.g. "uyelik".
     static QUrl screenUrl(const QString& name);
@@ -66,17 +78,25 @@ public slots:
     // The device's back key: handed to the active screen.
     void backPressed();
 
-private slots:
-    void onDepthChanged();
-
 signals:
     void screenPushed(QQuickItem* screen);
+    void navigatorChanged();
+    void activeScreenChanged();
+    void depthChanged();
+    // For the window's StackView: push the view at url with the navigation object.
+    void pushRequested(const QUrl& url, QObject* viewData, bool immediate);
+    // For the window's StackView: drop every screen at once.
+    void clearRequested();
+    // For the window: hand the back key to the active screen.
+    void backKeyRequested();
 
 private:
     std::unique_ptr<QQmlEngine> m_ownEngine;
     QQmlEngine* m_engine = nullptr;
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_navigator;
+    QPointer<QQuickItem> m_activeScreen;
+    int m_depth = 0;
     QUrl m_firstScreen;
     bool m_animated = true;
     bool m_pushedOver = false;

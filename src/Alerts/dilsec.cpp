@@ -1,12 +1,10 @@
 #include "dilsec.h"
 
-#include "component/membership/OnboardingLinks.h"
+#include "Alerts/bilgi.h"
+#include "component/membership/OnboardingFlow.h"
+#include "main/services/Login.h"
 #include "main/veritabani/SqLiteService.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
-
-namespace L = OnboardingLinks;
+#include "platform/NetworkState.h"
 
 dilsec::dilsec() = default;
 
@@ -52,13 +50,13 @@ QList<QObject*> dilsec::shownLangs() const
 
 QString dilsec::title() const
 {
-    return L::buttons(m_addMode ? QStringLiteral("TITLE_WANT_LEARNING_LANGUAGES")
+    return OnboardingFlow::buttons(m_addMode ? QStringLiteral("TITLE_WANT_LEARNING_LANGUAGES")
                                 : QStringLiteral("TITLE_LEARNING_LANGUAGES"));
 }
 
 QString dilsec::toggleLabel() const
 {
-    return L::buttons(m_addMode ? QStringLiteral("TITLE_LEARNING_LANGUAGES")
+    return OnboardingFlow::buttons(m_addMode ? QStringLiteral("TITLE_LEARNING_LANGUAGES")
                                 : QStringLiteral("TITLE_ADD_NEW_LANGUAGE"));
 }
 
@@ -96,32 +94,31 @@ void dilsec::tap(int index)
         choose(lang);
         return;
     }
-    if (!L::connected()) {
-        L::showBilgi(L::alerts(QStringLiteral("NETWORK_ERROR")));
+    const NetworkState* net = NetworkState::instance();
+    if (!net->connected() && !net->wifi()) {
+        PopupDialog::open<bilgi>(OnboardingFlow::alerts(QStringLiteral("NETWORK_ERROR")));
         return;
     }
     QPointer<langObje> chosen = lang;
     QPointer<dilsec> self(this);
-    m_request = L::addNewDemo(this, user(), lang->id(), [self, chosen](bool ok, const QString& body) {
-        if (self)
-            self->addReply(chosen, ok, body);
-    });
+    const UserObj account = user();
+    const int langId = lang->id();
+    m_request = OnboardingFlow::send(this, [&](Login& l) { l.addNewDemo(account, langId); },
+                                     [self, chosen](const ServiceReply& r) {
+                                         if (self)
+                                             self->addReply(chosen, r);
+                                     });
     emit busyChanged();
 }
 
-void dilsec::addReply(langObje* lang, bool ok, const QString& body)
+void dilsec::addReply(langObje* lang, const ServiceReply& reply)
 {
     m_request = nullptr;
     emit busyChanged();
     // A failed request or an unreadable reply leaves the chooser open in add mode.
-    if (m_done || !isOpen() || !lang || !ok)
+    if (m_done || !isOpen() || !lang || !reply.answered())
         return;
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8(), &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
-        return;
-    lang->setClass_id(
-        doc.object().value(QStringLiteral("data")).toObject().value(QStringLiteral("class_id")).toVariant().toInt());
+    lang->setClass_id(ServiceReply::number(reply.data().value(QStringLiteral("class_id"))));
     choose(lang);
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 class SqLiteService;
+struct ServiceReply;
 
 // The learning-language chooser: lists the languages the caller gives, or in
 // add mode those without a class (adding the tapped one to the account), and
@@ -80,7 +81,7 @@ private:
     friend class PopupDialog;
     dilsec();
     void choose(langObje* lang);
-    void addReply(langObje* lang, bool ok, const QString& body);
+    void addReply(langObje* lang, const ServiceReply& reply);
 
     QList<langObje*> m_unregistered;
     std::optional<UserObj> m_user;

@@ -1,6 +1,6 @@
 #include "langsrender.h"
 
-#include "component/membership/OnboardingLinks.h"
+#include "main/yardim/general.h"
 #include "platform/AppPaths.h"
 
 #include <QFile>
@@ -34,5 +34,5 @@ void langsrender::setLang(langObje* lang)
 
 QString langsrender::label() const
 {
-    return nameOf(m_lang, OnboardingLinks::deviceLang() == QLatin1String("tr"));
+    return nameOf(m_lang, general().getDeviceLang() == QLatin1String("tr"));
 }

@@ -1,136 +1,80 @@
 #pragma once
 
-#include "vuk/UserObj.h"
+#include "component/membership/OnboardingFlow.h"
+#include "views/MembershipPages.h"
 #include "vuk/ViewData.h"
-#include "vuk/langObje.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-class QJsonObject;
-class QParallelAnimationGroup;
-class SqLiteService;
-
-// The membership screen: hosts the onboarding pages one at a time, slides from
-// one to the next, keeps the learner record that the pages fill in, and makes
-// the learner local in one step (goToNextPage).
+// The membership screen: hosts the onboarding pages one at a time and slides
+// from one to the next. It holds which pages stand and where (the view lays
+// them out and runs the slides); the visit itself, the learner record and the
+// completion live in its flow, which every page is given.
 class uyelik : public QQuickItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Uyelik)
     Q_PROPERTY(ViewData* viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
-    Q_PROPERTY(UserObj user READ userValue WRITE setUser NOTIFY userChanged)
-    // Set by the view: the header logo, the information panel, the page area.
-    Q_PROPERTY(QQuickItem* logo READ logo WRITE setLogo NOTIFY logoChanged)
-    Q_PROPERTY(QQuickItem* infoPanel READ infoPanel WRITE setInfoPanel NOTIFY infoPanelChanged)
-    Q_PROPERTY(QQuickItem* wrapper READ wrapper WRITE setWrapper NOTIFY wrapperChanged)
+    Q_PROPERTY(OnboardingFlow* flow READ flow CONSTANT)
+    Q_PROPERTY(MembershipPages* pages READ pages CONSTANT)
     Q_PROPERTY(QQuickItem* currentPage READ currentPage NOTIFY currentPageChanged)
-    Q_PROPERTY(Completion completion READ completion NOTIFY completionChanged)
-    Q_PROPERTY(bool screenLeft READ isLeft NOTIFY leftChanged)
+    // The header logo shows until the first slide.
+    Q_PROPERTY(bool logoShown READ logoShown NOTIFY slideChanged)
+    // The information panel slides out with the first slide and goes when it ends.
+    Q_PROPERTY(bool infoPanelOut READ infoPanelOut NOTIFY slideChanged)
+    Q_PROPERTY(bool infoPanelShown READ infoPanelShown NOTIFY slideChanged)
+    // Length of a slide in ms.
+    Q_PROPERTY(int slideDuration READ slideDuration CONSTANT)
 
 public:
-    enum Completion {
-        NotStarted,
-        LocalWritten,    // learner active and stored, level rows under way
-        LevelsRequested, // rows exist, progress requested from the server
-        Finished,        // level list pushed
-        Stopped          // a local step failed; the learner stays on the page
-    };
-    Q_ENUM(Completion)
-
     explicit uyelik(QQuickItem* parent = nullptr);
     ~uyelik() override;
 
     // The view of an onboarding page by name ("SelectMainLang"), or a URL as it is.
     static QUrl pageUrl(const QString& page);
-    static QUrl levelListUrl();
     // Length of the page slide in ms before time scaling.
     static constexpr int slideMs = 1000;
 
     ViewData* viewData() const { return m_viewData; }
     void setViewData(ViewData* data);
-
-    // The learner record every page reads and fills in place.
-    UserObj& user() { return m_user; }
-    const UserObj& user() const { return m_user; }
-    UserObj userValue() const { return m_user; }
-    void setUser(const UserObj& user);
-
-    QQuickItem* logo() const { return m_logo; }
-    void setLogo(QQuickItem* item);
-    QQuickItem* infoPanel() const { return m_infoPanel; }
-    void setInfoPanel(QQuickItem* item);
-    QQuickItem* wrapper() const { return m_wrapper; }
-    void setWrapper(QQuickItem* item);
+    OnboardingFlow* flow() const { return m_flow; }
+    MembershipPages* pages() const { return m_pages; }
     QQuickItem* currentPage() const { return m_current; }
-    Completion completion() const { return m_completion; }
-    // The screen was left (back key, another screen pushed): late replies do nothing.
-    bool isLeft() const { return m_left; }
+    bool logoShown() const { return m_logoShown; }
+    bool infoPanelOut() const { return m_infoOut; }
+    bool infoPanelShown() const { return m_infoShown; }
+    int slideDuration() const;
 
-    // Makes the page from its view (mainPage set to this screen) and slides it in.
+    // Shows a new page with the slide; returns it once the view has made it.
     Q_INVOKABLE QQuickItem* goTo(const QString& page);
-    // Slides in a page made elsewhere; the screen takes it over.
-    Q_INVOKABLE void goTo(QQuickItem* page);
-    // Ends onboarding with the current learner record; callers have created
-    // the learner's users row and set id, mainlang and learninglang.
-    Q_INVOKABLE void goToNextPage();
-    // Returns the navigator to its first screen, the start view.
-    Q_INVOKABLE void returnToStart();
     // Device back key: closes the popups without id; the navigator goes back.
     Q_INVOKABLE void backKey();
     // The navigator took the screen off: nothing more happens here.
     Q_INVOKABLE void leave();
 
-    // Shown to the learner when a step of the completion fails.
-    static QString failureText(const QString& what);
+    // For the view: the page of a row has been made (flow already set).
+    Q_INVOKABLE void pageLoaded(int serial, QQuickItem* page);
+    // For the view: the slide of the page of a row has ended.
+    Q_INVOKABLE void slideFinished(int serial);
 
 signals:
     void viewDataChanged();
-    void userChanged();
-    void logoChanged();
-    void infoPanelChanged();
-    void wrapperChanged();
     void currentPageChanged();
-    void completionChanged();
-    void leftChanged();
-    // The level list is pushed (the navigator does it) with viewData.
-    void pushRequested(const QUrl& url);
-    // The navigator is sent back to its first screen.
-    void returnToStartRequested();
+    void slideChanged();
 
 protected:
     void componentComplete() override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
-    void showFirstPage();
-    void placeFirstPage();
-    QQuickItem* makePage(const QUrl& url);
-    void slideIn(QQuickItem* page);
-    void onLevelRowsReady();
-    void onLevelReply(bool ok, const QString& body, int langId);
-    // The progress of the learner in langId; entries for anyone else are skipped.
-    void applyLevels(const QJsonObject& reply, int langId);
-    void pushLevelList();
-    void stop(const QString& why);
-    void setCompletion(Completion c);
-
     QPointer<ViewData> m_viewData;
-    UserObj m_user;
-    QPointer<QQuickItem> m_logo;
-    QPointer<QQuickItem> m_infoPanel;
-    QPointer<QQuickItem> m_wrapper;
+    OnboardingFlow* m_flow = nullptr;
+    MembershipPages* m_pages = nullptr;
     QPointer<QQuickItem> m_current;
-    QPointer<QQuickItem> m_previous;
-    QPointer<QQuickItem> m_first;
-    QPointer<QParallelAnimationGroup> m_slide;
-    SqLiteService* m_db = nullptr;
-    QPointer<langObje> m_learnLang;
-    QPointer<QObject> m_levelRequest;
-    QPointer<QObject> m_wait;
-    Completion m_completion = NotStarted;
-    bool m_left = false;
-    bool m_pushed = false;
+    int m_currentSerial = -1;
+    bool m_logoShown = true;
+    bool m_infoOut = false;
+    bool m_infoShown = true;
 };

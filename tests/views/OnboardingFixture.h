@@ -51,7 +51,7 @@ struct OnboardingApp
     // The page once it has slid in.
     QQuickItem* settled(const QString& objectName) const
     {
-        const bool in = QTest::qWaitFor([&] { return page(objectName) && page(objectName)->x() == 0.0; });
+        const bool in = QTest::qWaitFor([&] { return page(objectName) && page(objectName)->mapToScene(QPointF()).x() == 0.0; });
         return in ? page(objectName) : nullptr;
     }
     // Clicks a language tile of a page that has slid in.

@@ -154,17 +154,17 @@ private slots:
 
         OnboardingApp s;
         QVERIFY(s.start());
-        QSignalSpy pushed(s.screen, &uyelik::pushRequested);
-        s.screen->setUser(socialLearner(userId, usertype));
+        QSignalSpy pushed(s.screen->flow(), &OnboardingFlow::pushRequested);
+        s.screen->flow()->setUser(socialLearner(userId, usertype));
         // While the rows are written the wait dialog shows; it is gone before the level request.
         QString waitWhileWriting = QStringLiteral("<not seen>"), waitWhileRequesting;
         int rowsWhenRequested = -1;
         Db db(storage->filePath(QStringLiteral("verazodoza.va")));
-        connect(s.screen, &uyelik::completionChanged, s.screen, [&] {
-            if (s.screen->completion() == uyelik::LocalWritten) {
+        connect(s.screen->flow(), &OnboardingFlow::completionChanged, s.screen, [&] {
+            if (s.screen->flow()->completion() == OnboardingFlow::LocalWritten) {
                 waitWhileWriting = OnboardingApp::openMessage("bekleyin");
                 screenshot(s.window(), QStringLiteral("uyelik_completing_") + usertype);
-            } else if (s.screen->completion() == uyelik::LevelsRequested) {
+            } else if (s.screen->flow()->completion() == OnboardingFlow::LevelsRequested) {
                 waitWhileRequesting = OnboardingApp::openMessage("bekleyin");
                 rowsWhenRequested = db.one("SELECT COUNT(*) FROM userlevels WHERE userid = ?", {userId}).toInt();
             }
@@ -237,28 +237,52 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
-    // A class request that fails leaves the page as it is, the event logged.
-    void failedClassRequestLeavesThePage()
+    // A class request that fails: the wait dialog shows while it runs, then the
+    // learner is told and the tiles take a new choice, which goes on.
+    void failedClassRequestLetsTheLearnerChooseAgain_data()
     {
+        QTest::addColumn<StandInServer::Fault>("fault");
+        QTest::newRow("not json") << StandInServer::Fault::NotJson;
+        QTest::newRow("html error page") << StandInServer::Fault::HtmlError;
+    }
+    void failedClassRequestLetsTheLearnerChooseAgain()
+    {
+        QFETCH(StandInServer::Fault, fault);
         QmlWarningGuard guard;
-        server->setFault(StandInServer::Fault::NotJson, QStringLiteral("updateuserclass"));
+        server->setFault(fault, QStringLiteral("updateuserclass"));
+        StandInAccount account;
+        account.usertype = QStringLiteral("gg");
+        const int userId = server->addAccount(account);
         OnboardingApp s;
         QVERIFY(s.start());
-        QSignalSpy pushed(s.screen, &uyelik::pushRequested);
-        s.screen->setUser(socialLearner(51, QStringLiteral("gg")));
+        QSignalSpy pushed(s.screen->flow(), &OnboardingFlow::pushRequested);
+        s.screen->flow()->setUser(socialLearner(userId, QStringLiteral("gg")));
         QVERIFY(s.screen->goTo(QStringLiteral("SelectMainLang")));
         QVERIFY(s.pick(QStringLiteral("SelectMainLang"), 2));
         QTRY_VERIFY(s.page(QStringLiteral("SelectLearningLang")));
         QVERIFY(s.pick(QStringLiteral("SelectLearningLang"), 5));
+        QCOMPARE(OnboardingApp::openMessage("bekleyin"),
+                 ResourceManager::instance()->getString(QStringLiteral("alerts"), QStringLiteral("WAIT_PLS")));
         QTRY_COMPARE(server->requestCount(QStringLiteral("updateuserclass")), 1);
-        QTest::qWait(200);
+        QTRY_COMPARE(OnboardingApp::openMessage("bilgi"),
+                     ResourceManager::instance()->getString(QStringLiteral("alerts"), QStringLiteral("NETWORK_ERROR")));
+        QCOMPARE(OnboardingApp::openMessage("bekleyin"), QStringLiteral("<none>"));
         QCOMPARE(pushed.count(), 0);
         QCOMPARE(events.count(QStringLiteral("fb_mobile_complete_registration")), 1);
         QQuickItem* page = s.page(QStringLiteral("SelectLearningLang"));
         QVERIFY(page);
-        QVERIFY(!findItem(page, QStringLiteral("lstLearningLang"))->isEnabled());
+        QVERIFY(findItem(page, QStringLiteral("lstLearningLang"))->isEnabled());
+        screenshot(s.window(), QStringLiteral("uyelik_class_request_failed"));
         Db check(storage->filePath(QStringLiteral("verazodoza.va")));
         QCOMPARE(check.one("SELECT COUNT(*) FROM users").toInt(), 0);
+
+        for (PopupDialog* d : PopupDialog::openPopups())
+            d->close(true);
+        server->clearFaults();
+        QVERIFY(s.pick(QStringLiteral("SelectLearningLang"), 6));
+        QTRY_COMPARE(pushed.count(), 1);
+        QCOMPARE(server->requestCount(QStringLiteral("updateuserclass")), 2);
+        QCOMPARE(check.one("SELECT learninglang FROM users WHERE id = ?", {userId}).toInt(), 6);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -285,9 +309,9 @@ private slots:
 
         OnboardingApp s;
         QVERIFY(s.start());
-        QSignalSpy pushed(s.screen, &uyelik::pushRequested);
-        s.screen->setUser(learner);
-        s.screen->goToNextPage();
+        QSignalSpy pushed(s.screen->flow(), &OnboardingFlow::pushRequested);
+        s.screen->flow()->setUser(learner);
+        s.screen->flow()->goToNextPage();
         QTRY_COMPARE(pushed.count(), 1);
         QTest::qWait(100);
         QCOMPARE(pushed.count(), 1);
@@ -370,9 +394,9 @@ private slots:
 
         OnboardingApp s;
         QVERIFY(s.start());
-        QSignalSpy pushed(s.screen, &uyelik::pushRequested);
-        s.screen->setUser(learner);
-        s.screen->goToNextPage();
+        QSignalSpy pushed(s.screen->flow(), &OnboardingFlow::pushRequested);
+        s.screen->flow()->setUser(learner);
+        s.screen->flow()->goToNextPage();
         QTRY_COMPARE(pushed.count(), 1);
         QCOMPARE(server->requestCount(QStringLiteral("getuserlevels")), 1);
 
@@ -412,12 +436,12 @@ private slots:
         db.createUser(learner);
         OnboardingApp s;
         QVERIFY(s.start());
-        QSignalSpy pushed(s.screen, &uyelik::pushRequested);
-        s.screen->setUser(learner);
-        s.screen->goToNextPage();
-        s.screen->goToNextPage();
+        QSignalSpy pushed(s.screen->flow(), &OnboardingFlow::pushRequested);
+        s.screen->flow()->setUser(learner);
+        s.screen->flow()->goToNextPage();
+        s.screen->flow()->goToNextPage();
         QTRY_COMPARE(pushed.count(), 1);
-        s.screen->goToNextPage();
+        s.screen->flow()->goToNextPage();
         QTest::qWait(100);
         QCOMPARE(pushed.count(), 1);
         QCOMPARE(s.levelListPushes, 1);
@@ -439,9 +463,9 @@ private slots:
         for (int visit = 0; visit < 2; ++visit) {
             OnboardingApp s;
             QVERIFY(s.start());
-            QSignalSpy pushed(s.screen, &uyelik::pushRequested);
-            s.screen->setUser(learner);
-            s.screen->goToNextPage();
+            QSignalSpy pushed(s.screen->flow(), &OnboardingFlow::pushRequested);
+            s.screen->flow()->setUser(learner);
+            s.screen->flow()->goToNextPage();
             QTRY_COMPARE(pushed.count(), 1);
         }
         Db check(storage->filePath(QStringLiteral("verazodoza.va")));
@@ -459,10 +483,10 @@ private slots:
         learner.learninglang = 2;
         OnboardingApp s;
         QVERIFY(s.start());
-        QSignalSpy pushed(s.screen, &uyelik::pushRequested);
-        s.screen->setUser(learner);
-        s.screen->goToNextPage();
-        QCOMPARE(s.screen->completion(), uyelik::Stopped);
+        QSignalSpy pushed(s.screen->flow(), &OnboardingFlow::pushRequested);
+        s.screen->flow()->setUser(learner);
+        s.screen->flow()->goToNextPage();
+        QCOMPARE(s.screen->flow()->completion(), OnboardingFlow::Stopped);
         QTest::qWait(100);
         QCOMPARE(pushed.count(), 0);
         const QList<PopupDialog*> open = PopupDialog::openPopups();
@@ -490,14 +514,14 @@ private slots:
         server->setLevel(userId, 2, 3, {{"levelpoint", 55}});
         OnboardingApp s;
         QVERIFY(s.start());
-        QSignalSpy pushed(s.screen, &uyelik::pushRequested);
-        s.screen->setUser(socialLearner(userId, QStringLiteral("fb")));
+        QSignalSpy pushed(s.screen->flow(), &OnboardingFlow::pushRequested);
+        s.screen->flow()->setUser(socialLearner(userId, QStringLiteral("fb")));
         QVERIFY(s.screen->goTo(QStringLiteral("SelectMainLang")));
         QVERIFY(s.pick(QStringLiteral("SelectMainLang"), 1));
         QTRY_VERIFY(s.page(QStringLiteral("SelectLearningLang")));
         if (leaveWhile == QLatin1String("getuserlevels"))
-            connect(s.screen, &uyelik::completionChanged, s.screen, [&] {
-                if (s.screen->completion() == uyelik::LevelsRequested)
+            connect(s.screen->flow(), &OnboardingFlow::completionChanged, s.screen, [&] {
+                if (s.screen->flow()->completion() == OnboardingFlow::LevelsRequested)
                     s.screen->leave();
             });
         QVERIFY(s.pick(QStringLiteral("SelectLearningLang"), 2));
@@ -506,7 +530,7 @@ private slots:
         if (leaveWhile == QLatin1String("updateuserclass"))
             QTRY_COMPARE(server->requestCount(leaveWhile), 1);
         else
-            QTRY_COMPARE(s.screen->completion(), uyelik::LevelsRequested);
+            QTRY_COMPARE(s.screen->flow()->completion(), OnboardingFlow::LevelsRequested);
         QTest::qWait(300);
         QCOMPARE(pushed.count(), 0);
         Db check(storage->filePath(QStringLiteral("verazodoza.va")));

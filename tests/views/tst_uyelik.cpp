@@ -65,12 +65,12 @@ private slots:
         QCOMPARE(a.screen->property("title").toString(), QStringLiteral("MemberShip"));
         QQuickItem* first = a.page(QStringLiteral("loginMain"));
         QVERIFY(first);
-        QCOMPARE(first->property("mainPage").value<QQuickItem*>(), a.screen);
+        QCOMPARE(first->property("flow").value<OnboardingFlow*>(), a.screen->flow());
         QCOMPARE(first->size(), QSizeF(405 * 0.7, 720 * 0.5));
-        QCOMPARE(first->x(), (405 - 405 * 0.7) / 2);
-        QCOMPARE(first->y() + first->height() / 2, 720 * 0.6);
-        QCOMPARE(a.screen->user(), UserObj{});
-        QVERIFY(a.screen->infoPanel()->isVisible());
+        QCOMPARE(first->mapToScene(QPointF()).x(), (405 - 405 * 0.7) / 2);
+        QCOMPARE(first->mapToScene(QPointF()).y() + first->height() / 2, 720 * 0.6);
+        QCOMPARE(a.screen->flow()->user(), UserObj{});
+        QVERIFY(findItem(a.screen, QStringLiteral("infoPanel"))->isVisible());
         QCOMPARE(findItem(first, QStringLiteral("btnSignInWithGoogle"))->property("text").toString(),
                  ResourceManager::instance()->getString("buttons", "SIGN_IN_WITH_GOOGLE"));
         screenshot(a.window(), QStringLiteral("uyelik_first_page_") + locale);
@@ -78,7 +78,7 @@ private slots:
         a.window()->resize(800, 1200);
         QTRY_COMPARE(a.screen->width(), 800.0);
         QCOMPARE(first->size(), QSizeF(800 * 0.7, 1200 * 0.5));
-        QCOMPARE(first->y() + first->height() / 2, 1200 * 0.6);
+        QCOMPARE(first->mapToScene(QPointF()).y() + first->height() / 2, 1200 * 0.6);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -91,14 +91,14 @@ private slots:
         QQuickItem* first = a.screen->goTo(QStringLiteral("SelectMainLang"));
         QVERIFY(first);
         QCOMPARE(a.screen->currentPage(), first);
-        QCOMPARE(first->property("mainPage").value<QQuickItem*>(), a.screen);
+        QCOMPARE(first->property("flow").value<OnboardingFlow*>(), a.screen->flow());
         QCOMPARE(first->size(), a.screen->size());
-        QCOMPARE(first->x(), -3000.0);
-        QVERIFY(!a.screen->logo()->isVisible());
+        QCOMPARE(first->mapToScene(QPointF()).x(), -3000.0);
+        QVERIFY(!findItem(a.screen, QStringLiteral("logo"))->isVisible());
         QVERIFY(a.settled(QStringLiteral("SelectMainLang")));
         QTRY_VERIFY(social.isNull());
-        QVERIFY(!a.screen->infoPanel()->isVisible());
-        QCOMPARE(a.screen->infoPanel()->x(), -3000.0);
+        QVERIFY(!findItem(a.screen, QStringLiteral("infoPanel"))->isVisible());
+        QCOMPARE(findItem(a.screen, QStringLiteral("infoPanel"))->x(), -3000.0);
 
         QPointer<QQuickItem> old = first;
         QQuickItem* second = a.screen->goTo(QStringLiteral("SelectMainLang"));
@@ -136,7 +136,7 @@ private slots:
         });
         QPointer<uyelik> screen = a.screen;
         a.app->backPressed();
-        QVERIFY(screen->isLeft());
+        QVERIFY(screen->flow()->isLeft());
         QVERIFY(!wait || !wait->isOpen());
         QVERIFY(kept && kept->isOpen());
         QCOMPARE(screen->goTo(QStringLiteral("SelectMainLang")), nullptr);
@@ -184,7 +184,7 @@ private slots:
         screenshot(a.window(), QStringLiteral("SelectMainLang_") + tag);
 
         click(findItem(mainPage, QStringLiteral("lang_1")));
-        QCOMPARE(a.screen->user().mainlang, 1);
+        QCOMPARE(a.screen->flow()->user().mainlang, 1);
         QVERIFY(!mainList->isEnabled());
         QQuickItem* learnPage = a.settled(QStringLiteral("SelectLearningLang"));
         QVERIFY(learnPage);
@@ -233,10 +233,10 @@ private slots:
         QVERIFY(a.pick(QStringLiteral("SelectLearningLang"), 2));
         QQuickItem* form = a.settled(QStringLiteral("CreateUserForm"));
         QVERIFY(form);
-        QCOMPARE(form->property("mainPage").value<QQuickItem*>(), a.screen);
-        QCOMPARE(a.screen->user().mainlang, 4);
-        QCOMPARE(a.screen->user().learninglang, 2);
-        QCOMPARE(a.screen->completion(), uyelik::NotStarted);
+        QCOMPARE(form->property("flow").value<OnboardingFlow*>(), a.screen->flow());
+        QCOMPARE(a.screen->flow()->user().mainlang, 4);
+        QCOMPARE(a.screen->flow()->user().learninglang, 2);
+        QCOMPARE(a.screen->flow()->completion(), OnboardingFlow::NotStarted);
         SqLiteService db;
         QVERIFY(!db.activeMemberExists());
         DORV_VERIFY_NO_QML_WARNINGS(guard);

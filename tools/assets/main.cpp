@@ -1,6 +1,7 @@
 // Draws the application's icon assets into the application folder:
 //   assets/levelicons/<1..180>.png   numbered level badges
 //   assets/gameicons/<code>.png      one per step code, from svg/<code>.svg
+//   assets/gameicons/<file>.png      the exercise menu's step pictures, drawn from the same sources
 //   assets/langicons/<id>.png        lettered badges, one per language of the shipped database
 //   assets/status/medal.png, nomedal.png
 //
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSvgRenderer>
@@ -21,6 +23,10 @@ namespace {
 constexpr int kLevels = 180;
 constexpr int kLanguages = 20;
 const QStringList kGameCodes = {"video", "learn", "speak", "image", "popquiz", "writing", "degerlendirme"};
+// The exercise menu names its step pictures by file; each shows its step's icon.
+const QList<QPair<QString, QString>> kStepPictures = {
+    {"play-button", "video"}, {"favorites", "learn"}, {"chat", "speak"},          {"headphones", "image"},
+    {"book", "popquiz"},      {"edit", "writing"},    {"trophy", "degerlendirme"}};
 
 // The skins' palette, so icons and controls read as one set.
 const QStringList kBand = {"#1E88E5", "#2EB872", "#FF5533", "#E0A800", "#E5484D",
@@ -150,6 +156,10 @@ int main(int argc, char** argv)
     for (const QString& code : kGameCodes) {
         const QByteArray data = readFile(svg.filePath(QStringLiteral("gameicons/%1.svg").arg(code)));
         ok &= !data.isEmpty() && save(render(data, 128), out.filePath(QStringLiteral("assets/gameicons/%1.png").arg(code)));
+    }
+    for (const auto& [file, code] : kStepPictures) {
+        const QByteArray data = readFile(svg.filePath(QStringLiteral("gameicons/%1.svg").arg(code)));
+        ok &= !data.isEmpty() && save(render(data, 128), out.filePath(QStringLiteral("assets/gameicons/%1.png").arg(file)));
     }
 
     const QHash<int, QString> codes = languageCodes(out.path());

@@ -1,105 +1,110 @@
 #include "CreateUserForm.h"
 
-#include "MembershipLinks.h"
-
-#include <QJsonObject>
-
-namespace L = MembershipLinks;
+#include "main/services/Login.h"
+#include "vuk/FacebookHelper.h"
 
 CreateUserForm::CreateUserForm(QQuickItem* parent) : MembershipPage(parent) {}
 
 void CreateUserForm::componentComplete()
 {
     MembershipPage::componentComplete();
-    m_facebook = L::makeFacebook(this);
-    QPointer<CreateUserForm> self(this);
-    L::checkReachable(this, [self](bool online) {
-        if (!self)
-            return;
-        self->m_online = online;
-        emit self->onlineChanged();
-    });
+    m_facebook = new FacebookHelper(this);
+    whenOnline([this] { setOnline(true); }, [this] { setOnline(false); });
+}
+
+void CreateUserForm::setOnline(bool on)
+{
+    if (m_online == on)
+        return;
+    m_online = on;
+    emit onlineChanged();
 }
 
 void CreateUserForm::createNewUser(const QString& email, const QString& password)
 {
-    if (!m_online) {
-        L::showTamam(this, L::buttons(QStringLiteral("NETWORK_ERROR")));
+    if (m_underWay || !canAct())
+        return;
+    if (m_online) {
+        checkAndSend(email, password);
         return;
     }
-    if (email.isEmpty()) {
-        L::showBilgi(this, L::alerts(QStringLiteral("EMPTY_EMAIL")));
-        return;
-    }
-    if (password.isEmpty() || password.size() < 4 || password.size() > 11) {
-        L::showBilgi(this, L::alerts(QStringLiteral("EMPTY_PASSWORD")));
-        return;
-    }
-    if (m_underWay || m_handedOver)
-        return;
+    // Offline when the page was made: look again before refusing.
     m_underWay = true;
-    openWait(L::alerts(QStringLiteral("WAIT_PLS")));
-    const UserObj user = L::user(mainPage());
-    QPointer<CreateUserForm> self(this);
-    L::registerUser(this, email, password, user.learninglang, user.mainlang,
-                    [self, email](const QByteArray& body) { if (self) self->replied(email, body); },
-                    [self] {
-                        if (!self)
-                            return;
-                        self->m_underWay = false;
-                        self->closeWait();
-                    });
+    whenOnline(
+        [this, email, password] {
+            m_underWay = false;
+            setOnline(true);
+            checkAndSend(email, password);
+        },
+        [this] {
+            m_underWay = false;
+            flow()->alert(OnboardingFlow::buttons(QStringLiteral("NETWORK_ERROR")));
+        });
 }
 
-void CreateUserForm::replied(const QString& email, const QByteArray& body)
+void CreateUserForm::checkAndSend(const QString& email, const QString& password)
+{
+    if (email.isEmpty()) {
+        flow()->tell(OnboardingFlow::alerts(QStringLiteral("EMPTY_EMAIL")));
+        return;
+    }
+    if (password.size() < 4 || password.size() > 11) {
+        flow()->tell(OnboardingFlow::alerts(QStringLiteral("EMPTY_PASSWORD")));
+        return;
+    }
+    m_underWay = true;
+    openWait(OnboardingFlow::alerts(QStringLiteral("WAIT_PLS")));
+    const UserObj user = flow()->user();
+    QPointer<CreateUserForm> self(this);
+    OnboardingFlow::send(this, [&](Login& l) { l.register_(email, password, user.learninglang, user.mainlang); },
+                         [self, email](const ServiceReply& r) { if (self) self->replied(email, r); });
+}
+
+void CreateUserForm::replied(const QString& email, const ServiceReply& reply)
 {
     m_underWay = false;
     closeWait();
-    QJsonObject reply;
-    if (!parseObject(body, reply))
+    if (!canAct())
         return;
+    if (reply.outcome == ServiceReply::NoAnswer) {
+        flow()->tellNoAnswer();
+        return;
+    }
+    if (!reply.answered())
+        return;
+    const QJsonObject& body = reply.body;
 
-    if (reply.value(QStringLiteral("status")).toBool()) {
-        UserObj user = L::user(mainPage());
+    if (body.value(QStringLiteral("status")).toBool()) {
+        UserObj user = flow()->user();
         user.email = email;
-        user.status = number(reply.value(QStringLiteral("classid")));
+        user.status = ServiceReply::number(body.value(QStringLiteral("classid")));
         user.usertype = QStringLiteral("form");
-        user.id = number(reply.value(QStringLiteral("userid")));
-        const QJsonValue code = reply.value(QStringLiteral("usercode"));
-        user.usercode = code.isDouble() ? QString::number(code.toInteger()) : code.toString();
-        user.langcoin = 200;
+        user.id = ServiceReply::number(body.value(QStringLiteral("userid")));
+        user.usercode = ServiceReply::code(body.value(QStringLiteral("usercode")));
+        user.langcoin = OnboardingFlow::startingCoins;
         user.password.clear();
         // A reply without an account id makes no learner.
         if (user.id == 0) {
             tellAccountError();
             return;
         }
-        L::setUser(mainPage(), user);
-        try {
-            db()->createUser(user);
-        } catch (const DbError& e) {
-            qWarning("registration: storing the learner failed: %s", e.what());
-            tellAccountError();
-            return;
-        }
-        L::logAppEvent(m_facebook, QStringLiteral("fb_mobile_complete_registration"), 1,
-                       {{QStringLiteral("fb_registration_method"), QStringLiteral("Email")}});
-        m_handedOver = true;
-        L::goToNextPage(mainPage());
+        m_facebook->logEvent(QStringLiteral("fb_mobile_complete_registration"), 1,
+                             {{QStringLiteral("fb_registration_method"), QStringLiteral("Email")}});
+        flow()->handOver(user);
         return;
     }
 
     QPointer<CreateUserForm> self(this);
-    switch (number(reply.value(QStringLiteral("message")))) {
+    switch (ServiceReply::number(body.value(QStringLiteral("message")))) {
     case 1:
-        L::showEvetHayir(this, L::alerts(QStringLiteral("USER_EXISTS")), [self](bool yes) {
-            if (self && yes)
-                L::goTo(self->mainPage(), QStringLiteral("forget"));
+        flow()->ask(OnboardingFlow::alerts(QStringLiteral("USER_EXISTS")), [self](bool yes) {
+            if (self && yes && self->flow())
+                self->flow()->goTo(QStringLiteral("forget"));
         });
         break;
     case 2:
     case 3:
-        L::showBilgi(this, L::alerts(QStringLiteral("EMAIL_CONFIRM")));
+        flow()->tell(OnboardingFlow::alerts(QStringLiteral("EMAIL_CONFIRM")));
         break;
     default:
         break;
@@ -108,6 +113,6 @@ void CreateUserForm::replied(const QString& email, const QByteArray& body)
 
 void CreateUserForm::back()
 {
-    if (!m_handedOver)
-        L::goTo(mainPage(), QStringLiteral("SignInManuel"));
+    if (canAct())
+        flow()->goTo(QStringLiteral("SignInManuel"));
 }

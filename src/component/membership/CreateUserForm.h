@@ -2,6 +2,8 @@
 
 #include "MembershipPage.h"
 
+class FacebookHelper;
+
 // E-mail registration, the last page of the registration road (command register).
 class CreateUserForm : public MembershipPage
 {
@@ -25,9 +27,11 @@ signals:
     void onlineChanged();
 
 private:
-    void replied(const QString& email, const QByteArray& body);
+    void setOnline(bool on);
+    void checkAndSend(const QString& email, const QString& password);
+    void replied(const QString& email, const ServiceReply& reply);
 
-    QObject* m_facebook = nullptr;
+    FacebookHelper* m_facebook = nullptr;
     bool m_online = false; // false until the reachability check says otherwise
     bool m_underWay = false;
 };

@@ -1,73 +1,18 @@
 #include "MembershipPage.h"
 
-#include "MembershipLinks.h"
+#include "Alerts/PopupDialog.h"
+#include "Alerts/dilsec.h"
+#include "main/veritabani/SqLiteService.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
 #include <memory>
 
-namespace L = MembershipLinks;
-
-MembershipPage::MembershipPage(QQuickItem* parent) : QQuickItem(parent), m_db(new SqLiteService(this)) {}
-
-void MembershipPage::setMainPage(QQuickItem* page)
-{
-    if (m_main == page)
-        return;
-    m_main = page;
-    emit mainPageChanged();
-}
-
-bool MembershipPage::parseObject(const QByteArray& body, QJsonObject& out)
-{
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
-        return false;
-    out = doc.object();
-    return true;
-}
-
-int MembershipPage::number(const QJsonValue& v)
-{
-    if (v.isDouble())
-        return v.toInt();
-    if (v.isString()) {
-        bool ok = false;
-        const int n = v.toString().trimmed().toInt(&ok);
-        return ok ? n : 0;
-    }
-    return 0;
-}
-
-QList<AccountClass> MembershipPage::classesOf(const QJsonObject& data)
-{
-    QList<AccountClass> out;
-    const QJsonArray list = data.value(QStringLiteral("classes")).toArray();
-    for (const QJsonValue& v : list) {
-        const QJsonObject c = v.toObject();
-        out.append({number(c.value(QStringLiteral("SinifID"))), number(c.value(QStringLiteral("ogrenimDili")))});
-    }
-    return out;
-}
-
-void MembershipPage::fillFromCustomer(UserObj& user, const QJsonObject& c)
-{
-    user.email = c.value(QStringLiteral("Email")).toString();
-    user.sex = QStringLiteral("E");
-    user.user = c.value(QStringLiteral("Adi")).toString() + QLatin1Char(' ') + c.value(QStringLiteral("Soyadi")).toString();
-    const QJsonValue code = c.value(QStringLiteral("TCKimlikNo"));
-    user.usercode = code.isDouble() ? QString::number(code.toInteger()) : code.toString();
-    user.id = number(c.value(QStringLiteral("OgrenciID")));
-    user.puan = number(c.value(QStringLiteral("puan")));
-    user.langcoin = number(c.value(QStringLiteral("langcoin")));
-}
+MembershipPage::MembershipPage(QQuickItem* parent) : OnboardingPage(parent) {}
 
 void MembershipPage::openWait(const QString& message)
 {
     closeWait();
-    m_wait = L::showWait(this, message);
+    if (flow())
+        m_wait = flow()->openWait(message);
     emit waitingChanged();
 }
 
@@ -75,15 +20,15 @@ void MembershipPage::closeWait()
 {
     if (m_wait.isNull())
         return;
-    L::removeWait(m_wait);
-    m_wait.clear();
+    OnboardingFlow::closeWait(m_wait);
     emit waitingChanged();
 }
 
 void MembershipPage::tellAccountError()
 {
     closeWait();
-    L::showBilgi(this, L::alerts(QStringLiteral("ACCOUNT_ERROR")));
+    if (flow())
+        flow()->tellAccountError();
 }
 
 namespace {
@@ -103,7 +48,7 @@ std::unique_ptr<langObje> langRow(SqLiteService* db, int id)
 bool MembershipPage::completeWithClass(UserObj user, const AccountClass& cls)
 {
     auto lang = langRow(db(), cls.ogrenimDili);
-    if (!lang || user.id == 0) {
+    if (!lang || user.id == 0 || !flow()) {
         tellAccountError();
         return false;
     }
@@ -111,17 +56,16 @@ bool MembershipPage::completeWithClass(UserObj user, const AccountClass& cls)
     try {
         lang->setClass_id(cls.sinifId);
         db()->updateLangs(*lang);
-        db()->createUser(user);
-        db()->changeActiveLanguage(lang->id());
     } catch (const DbError& e) {
-        qWarning("sign-in: storing the account failed: %s", e.what());
+        qWarning("sign-in: storing the class failed: %s", e.what());
         tellAccountError();
         return false;
     }
-    L::setUser(mainPage(), user);
-    m_handedOver = true;
-    L::goToNextPage(mainPage());
-    return true;
+    if (!flow()->handOver(user)) {
+        closeWait();
+        return false;
+    }
+    return true; // the completion removes the wait
 }
 
 bool MembershipPage::offerClasses(const UserObj& user, const QList<AccountClass>& classes)
@@ -154,37 +98,27 @@ bool MembershipPage::offerClasses(const UserObj& user, const QList<AccountClass>
     m_classes = classes;
     closeWait();
     QPointer<MembershipPage> self(this);
-    L::openChooser(this, list, [self](bool commit, langObje* chosen) {
-        return self && self->chooserAnswered(commit, chosen ? chosen->id() : 0);
-    });
+    if (!dilsec::choose(list, std::nullopt, [self](bool commit, langObje* chosen) {
+            return self && self->chooserAnswered(commit, chosen ? chosen->id() : 0);
+        }))
+        qWarning("sign-in: the chooser could not open");
     return true;
 }
 
 bool MembershipPage::chooserAnswered(bool commit, int langId)
 {
-    if (!commit || m_handedOver)
+    if (!commit || !canAct())
         return false;
     for (const AccountClass& c : std::as_const(m_classes)) {
         if (c.ogrenimDili != langId)
             continue;
-        UserObj user = L::user(mainPage());
+        UserObj user = flow()->user();
         user.learninglang = c.ogrenimDili;
         if (user.id == 0) {
             tellAccountError();
             return false;
         }
-        try {
-            db()->createUser(user);
-            db()->changeActiveLanguage(langId);
-        } catch (const DbError& e) {
-            qWarning("sign-in: storing the account failed: %s", e.what());
-            tellAccountError();
-            return false;
-        }
-        L::setUser(mainPage(), user);
-        m_handedOver = true;
-        L::goToNextPage(mainPage());
-        return true;
+        return flow()->handOver(user);
     }
     return false;
 }

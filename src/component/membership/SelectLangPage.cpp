@@ -1,22 +1,9 @@
 #include "SelectLangPage.h"
 
-#include "OnboardingLinks.h"
+#include "OnboardingFlow.h"
 #include "main/veritabani/SqLiteService.h"
-#include "views/uyelik.h"
 
-namespace L = OnboardingLinks;
-
-SelectLangPage::SelectLangPage(QQuickItem* parent) : QQuickItem(parent), m_db(new SqLiteService(this)) {}
-
-void SelectLangPage::setMainPage(QQuickItem* page)
-{
-    if (m_main == page)
-        return;
-    m_main = page;
-    emit mainPageChanged();
-}
-
-uyelik* SelectLangPage::screen() const { return qobject_cast<uyelik*>(m_main.data()); }
+SelectLangPage::SelectLangPage(QQuickItem* parent) : OnboardingPage(parent) {}
 
 QList<QObject*> SelectLangPage::langObjects() const
 {
@@ -28,10 +15,10 @@ QList<QObject*> SelectLangPage::langObjects() const
 
 void SelectLangPage::componentComplete()
 {
-    QQuickItem::componentComplete();
+    OnboardingPage::componentComplete();
     QList<langObje*> all;
     try {
-        all = m_db->getLangs(this);
+        all = db()->getLangs(this);
     } catch (const DbError& e) {
         qWarning().noquote() << "language page: languages not readable:" << e.message();
     }
@@ -46,13 +33,29 @@ void SelectLangPage::componentComplete()
 void SelectLangPage::select(int index)
 {
     // Only the first selection counts; the back button makes a fresh page.
-    if (!m_listEnabled)
+    if (!m_listEnabled || !canAct())
         return;
     m_listEnabled = false;
     emit listEnabledChanged();
     if (index < 0 || index >= m_langs.size()) {
-        L::showTamam(L::alerts(noSelectionKey()));
+        flow()->alert(OnboardingFlow::alerts(noSelectionKey()));
         return;
     }
     chosen(m_langs.at(index));
+}
+
+void SelectLangPage::setBusy(bool on)
+{
+    if (m_busy == on)
+        return;
+    m_busy = on;
+    emit busyChanged();
+}
+
+void SelectLangPage::enableList()
+{
+    if (m_listEnabled)
+        return;
+    m_listEnabled = true;
+    emit listEnabledChanged();
 }

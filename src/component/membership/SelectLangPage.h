@@ -1,38 +1,31 @@
 #pragma once
 
+#include "OnboardingPage.h"
 #include "vuk/langObje.h"
 
 #include <QList>
-#include <QPointer>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-class SqLiteService;
-class uyelik;
-
-// What the main- and learning-language pages share: the membership screen,
-// their own database object, the language tiles and the list that takes
-// only its first selection.
-class SelectLangPage : public QQuickItem
+// What the main- and learning-language pages share: the language tiles and
+// the list that takes only its first selection.
+class SelectLangPage : public OnboardingPage
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QQuickItem* mainPage READ mainPage WRITE setMainPage NOTIFY mainPageChanged)
     Q_PROPERTY(QList<QObject*> langs READ langObjects NOTIFY langsChanged)
     Q_PROPERTY(bool turkishNames READ turkishNames NOTIFY langsChanged)
     Q_PROPERTY(bool listEnabled READ listEnabled NOTIFY listEnabledChanged)
+    // A request of the choice is under way.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     explicit SelectLangPage(QQuickItem* parent = nullptr);
-
-    QQuickItem* mainPage() const { return m_main; }
-    void setMainPage(QQuickItem* page);
-    uyelik* screen() const;
 
     const QList<langObje*>& langs() const { return m_langs; }
     QList<QObject*> langObjects() const;
     bool turkishNames() const { return m_turkish; }
     bool listEnabled() const { return m_listEnabled; }
+    bool busy() const { return m_busy; }
 
     // The list's selection changed to index (-1: none).
     Q_INVOKABLE void select(int index);
@@ -40,9 +33,9 @@ public:
     Q_INVOKABLE virtual void back() = 0;
 
 signals:
-    void mainPageChanged();
     void langsChanged();
     void listEnabledChanged();
+    void busyChanged();
 
 protected:
     void componentComplete() override;
@@ -51,13 +44,13 @@ protected:
     virtual bool wantsTurkish() const = 0;
     virtual QString noSelectionKey() const = 0;
     virtual void chosen(langObje* lang) = 0;
-
-    SqLiteService* db() const { return m_db; }
+    void setBusy(bool on);
+    // After a choice that could not go on: the tiles take a new one.
+    void enableList();
 
 private:
-    QPointer<QQuickItem> m_main;
-    SqLiteService* m_db = nullptr;
     QList<langObje*> m_langs;
     bool m_turkish = false;
     bool m_listEnabled = true;
+    bool m_busy = false;
 };

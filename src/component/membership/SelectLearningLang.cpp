@@ -1,25 +1,21 @@
 #include "SelectLearningLang.h"
 
-#include "OnboardingLinks.h"
-#include "main/veritabani/SqLiteService.h"
-#include "views/uyelik.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
-
-namespace L = OnboardingLinks;
+#include "OnboardingFlow.h"
+#include "main/services/Login.h"
+#include "platform/DeviceInfo.h"
+#include "vuk/FacebookHelper.h"
 
 SelectLearningLang::SelectLearningLang(QQuickItem* parent) : SelectLangPage(parent) {}
 
 void SelectLearningLang::componentComplete()
 {
-    m_facebook = L::makeFacebook(this);
+    m_facebook = new FacebookHelper(this);
     SelectLangPage::componentComplete();
 }
 
 QList<langObje*> SelectLearningLang::filter(const QList<langObje*>& all) const
 {
-    const int mainLang = screen() ? screen()->user().mainlang : 0;
+    const int mainLang = flow() ? flow()->user().mainlang : 0;
     QList<langObje*> out;
     for (langObje* l : all)
         if (l->id() != mainLang)
@@ -27,57 +23,59 @@ QList<langObje*> SelectLearningLang::filter(const QList<langObje*>& all) const
     return out;
 }
 
-bool SelectLearningLang::wantsTurkish() const { return L::systemLanguageCode() == QLatin1String("tr"); }
+bool SelectLearningLang::wantsTurkish() const
+{
+    return DeviceInfo::instance()->systemLanguageCode() == QLatin1String("tr");
+}
 
 void SelectLearningLang::chosen(langObje* lang)
 {
-    uyelik* s = screen();
-    if (!s || s->isLeft())
-        return;
-    UserObj& user = s->user();
+    UserObj user = flow()->user();
     user.learninglang = lang->id();
-    emit s->userChanged();
+    flow()->setUser(user);
 
     const bool facebook = user.usertype == QLatin1String("fb");
     if (!facebook && user.usertype != QLatin1String("gg")) {
-        s->goTo(QStringLiteral("CreateUserForm"));
+        flow()->goTo(QStringLiteral("CreateUserForm"));
         return;
     }
-    QPointer<SelectLearningLang> self(this);
-    L::updateUserClass(this, user, [self](bool ok, const QString& body) {
-        if (self)
-            self->classReply(ok, body);
-    });
-    L::logAppEvent(m_facebook, QStringLiteral("fb_mobile_complete_registration"), 1,
-                   {{QStringLiteral("fb_registration_method"),
-                     facebook ? QStringLiteral("facebook") : QStringLiteral("google")}});
+    requestClass();
+    m_facebook->logEvent(QStringLiteral("fb_mobile_complete_registration"), 1,
+                         {{QStringLiteral("fb_registration_method"),
+                           facebook ? QStringLiteral("facebook") : QStringLiteral("google")}});
 }
 
-void SelectLearningLang::classReply(bool ok, const QString& body)
+void SelectLearningLang::requestClass()
 {
-    uyelik* s = screen();
-    // A failed request leaves the page as it is; the back button still works.
-    if (!ok || !s || s->isLeft())
+    setBusy(true);
+    m_wait = flow()->openWait(OnboardingFlow::alerts(QStringLiteral("WAIT_PLS")));
+    const UserObj user = flow()->user();
+    QPointer<SelectLearningLang> self(this);
+    OnboardingFlow::send(this, [&](Login& l) { l.updateUserClass(user); },
+                         [self](const ServiceReply& r) { if (self) self->classReply(r); });
+}
+
+void SelectLearningLang::classReply(const ServiceReply& reply)
+{
+    OnboardingFlow::closeWait(m_wait);
+    setBusy(false);
+    if (!canAct())
         return;
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8(), &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
-        return;
-    UserObj& user = s->user();
-    user.status = doc.object().value(QStringLiteral("data")).toObject().value(QStringLiteral("class_id")).toVariant().toInt();
-    emit s->userChanged();
-    try {
-        db()->createUser(user);
-    } catch (const DbError& e) {
-        L::showBilgi(uyelik::failureText(e.message()));
+    if (!reply.answered()) {
+        // The learner hears it and may choose again.
+        flow()->tellNoAnswer();
+        enableList();
         return;
     }
-    if (user.id != 0)
-        s->goToNextPage();
+    UserObj user = flow()->user();
+    user.status = ServiceReply::number(reply.data().value(QStringLiteral("class_id")));
+    // The class id goes into the learner's record only.
+    if (!flow()->handOver(user))
+        enableList();
 }
 
 void SelectLearningLang::back()
 {
-    if (uyelik* s = screen())
-        s->goTo(QStringLiteral("SelectMainLang"));
+    if (flow() && !flow()->isLeft())
+        flow()->goTo(QStringLiteral("SelectMainLang"));
 }

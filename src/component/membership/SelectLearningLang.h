@@ -2,6 +2,12 @@
 
 #include "SelectLangPage.h"
 
+#include <QPointer>
+
+class FacebookHelper;
+class PopupDialog;
+struct ServiceReply;
+
 // Choice of the learning language: every language but the main one, named by
 // the system language code. A social account gets its class here and
 // completes onboarding; the e-mail road goes on to the registration form.
@@ -22,7 +28,9 @@ protected:
     void componentComplete() override;
 
 private:
-    void classReply(bool ok, const QString& body);
+    void requestClass();
+    void classReply(const ServiceReply& reply);
 
-    QObject* m_facebook = nullptr;
+    FacebookHelper* m_facebook = nullptr;
+    QPointer<PopupDialog> m_wait;
 };

@@ -1,24 +1,22 @@
 #include "SelectMainLang.h"
 
-#include "OnboardingLinks.h"
-#include "views/uyelik.h"
+#include "OnboardingFlow.h"
+#include "main/yardim/general.h"
 
 SelectMainLang::SelectMainLang(QQuickItem* parent) : SelectLangPage(parent) {}
 
-bool SelectMainLang::wantsTurkish() const { return OnboardingLinks::deviceLang() == QLatin1String("tr"); }
+bool SelectMainLang::wantsTurkish() const { return general().getDeviceLang() == QLatin1String("tr"); }
 
 void SelectMainLang::chosen(langObje* lang)
 {
-    uyelik* s = screen();
-    if (!s || s->isLeft())
-        return;
-    s->user().mainlang = lang->id();
-    emit s->userChanged();
-    s->goTo(QStringLiteral("SelectLearningLang"));
+    UserObj user = flow()->user();
+    user.mainlang = lang->id();
+    flow()->setUser(user);
+    flow()->goTo(QStringLiteral("SelectLearningLang"));
 }
 
 void SelectMainLang::back()
 {
-    if (uyelik* s = screen())
-        s->returnToStart();
+    if (flow() && !flow()->isLeft())
+        flow()->returnToStart();
 }

@@ -1,47 +1,40 @@
 #include "SignInManuel.h"
 
-#include "MembershipLinks.h"
-
-#include <QJsonObject>
-
-namespace L = MembershipLinks;
+#include "main/services/Login.h"
 
 SignInManuel::SignInManuel(QQuickItem* parent) : MembershipPage(parent) {}
 
 void SignInManuel::signIn(const QString& email, const QString& password)
 {
-    if (m_underWay || m_handedOver)
+    if (m_underWay || !canAct())
         return;
     m_underWay = true;
-    openWait(L::alerts(QStringLiteral("WAIT_PLS")));
+    openWait(OnboardingFlow::alerts(QStringLiteral("WAIT_PLS")));
     QPointer<SignInManuel> self(this);
-    L::giris2(this, email, password,
-              [self](const QByteArray& body) { if (self) self->replied(body); },
-              [self] { if (self) self->failed(); });
+    OnboardingFlow::send(this, [&](Login& l) { l.giris2(email, password); },
+                         [self](const ServiceReply& r) { if (self) self->replied(r); });
 }
 
-void SignInManuel::failed()
+void SignInManuel::replied(const ServiceReply& reply)
 {
     m_underWay = false;
     closeWait();
-    L::showBilgi(this, L::alerts(QStringLiteral("NETWORK_ERROR")));
-}
-
-void SignInManuel::replied(const QByteArray& body)
-{
-    m_underWay = false;
-    closeWait();
-    QJsonObject reply;
-    if (!parseObject(body, reply))
+    if (!canAct())
         return;
-    const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
+    if (reply.outcome == ServiceReply::NoAnswer) {
+        flow()->tellNoAnswer();
+        return;
+    }
+    if (!reply.answered())
+        return;
+    const QJsonObject data = reply.data();
 
     if (data.value(QStringLiteral("status")).toBool()) {
         const QJsonObject customer = data.value(QStringLiteral("customer")).toObject();
-        const QList<AccountClass> classes = classesOf(data);
-        UserObj user = L::user(mainPage());
-        fillFromCustomer(user, customer);
-        user.mainlang = number(customer.value(QStringLiteral("mainlang")));
+        const QList<AccountClass> classes = ServiceReply::classesOf(data);
+        UserObj user = flow()->user();
+        ServiceReply::fillFromCustomer(user, customer);
+        user.mainlang = ServiceReply::number(customer.value(QStringLiteral("mainlang")));
         user.usertype = QStringLiteral("form");
         user.password.clear();
         // An error reply read as success must not become a learner.
@@ -51,11 +44,11 @@ void SignInManuel::replied(const QByteArray& body)
         }
         if (classes.isEmpty()) {
             // Without a class there is no learning language to take.
-            L::showBilgi(this, L::alerts(QStringLiteral("NO_CLASS_ERROR")));
+            flow()->tell(OnboardingFlow::alerts(QStringLiteral("NO_CLASS_ERROR")));
             return;
         }
         user.status = classes.first().sinifId;
-        L::setUser(mainPage(), user);
+        flow()->setUser(user);
         if (classes.size() == 1)
             completeWithClass(user, classes.first());
         else
@@ -64,21 +57,21 @@ void SignInManuel::replied(const QByteArray& body)
     }
 
     QPointer<SignInManuel> self(this);
-    switch (number(data.value(QStringLiteral("message")))) {
+    switch (ServiceReply::number(data.value(QStringLiteral("message")))) {
     case 1:
-        L::showBilgi(this, L::buttons(QStringLiteral("ERROR_NO_EMAIL")));
+        flow()->tell(OnboardingFlow::buttons(QStringLiteral("ERROR_NO_EMAIL")));
         break;
     case 2:
-        L::showBilgi(this, L::buttons(QStringLiteral("ERROR_NO_PASSWORD")));
+        flow()->tell(OnboardingFlow::buttons(QStringLiteral("ERROR_NO_PASSWORD")));
         break;
     case 3:
-        L::showEvetHayir(this, L::buttons(QStringLiteral("ERROR_WRONG_PASSWORD")), [self](bool yes) {
+        flow()->ask(OnboardingFlow::buttons(QStringLiteral("ERROR_WRONG_PASSWORD")), [self](bool yes) {
             if (self && yes)
                 self->openForget();
         });
         break;
     case 4:
-        L::showBilgi(this, L::buttons(QStringLiteral("ERROR_WRONG_EMAIL_PASSWORD")));
+        flow()->tell(OnboardingFlow::buttons(QStringLiteral("ERROR_WRONG_EMAIL_PASSWORD")));
         break;
     default:
         break;
@@ -87,12 +80,12 @@ void SignInManuel::replied(const QByteArray& body)
 
 void SignInManuel::openForget()
 {
-    if (!m_handedOver)
-        L::goTo(mainPage(), QStringLiteral("forget"));
+    if (canAct())
+        flow()->goTo(QStringLiteral("forget"));
 }
 
 void SignInManuel::back()
 {
-    if (!m_handedOver)
-        L::returnToStart(mainPage());
+    if (canAct())
+        flow()->returnToStart();
 }

@@ -18,10 +18,8 @@ public:
     // gerigit: back to the navigator's first screen.
     Q_INVOKABLE void back();
 
-    // The reply of login2 (public for the flow's own entry from the request).
-    void replied(const QByteArray& body);
-    void failed();
-
 private:
+    void replied(const ServiceReply& reply);
+
     bool m_underWay = false;
 };

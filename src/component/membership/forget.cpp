@@ -1,68 +1,81 @@
 #include "forget.h"
 
-#include "MembershipLinks.h"
-
-#include <QJsonObject>
-
-namespace L = MembershipLinks;
+#include "main/services/Login.h"
 
 forget::forget(QQuickItem* parent) : MembershipPage(parent) {}
 
 void forget::componentComplete()
 {
     MembershipPage::componentComplete();
-    QPointer<forget> self(this);
-    L::checkReachable(this, [self](bool online) {
-        if (!self)
-            return;
-        self->m_online = online;
-        emit self->onlineChanged();
-    });
+    whenOnline([this] { setOnline(true); }, [this] { setOnline(false); });
+}
+
+void forget::setOnline(bool on)
+{
+    if (m_online == on)
+        return;
+    m_online = on;
+    emit onlineChanged();
 }
 
 void forget::send(const QString& email)
 {
-    if (!m_online) {
-        L::showBilgi(this, L::buttons(QStringLiteral("NETWORK_ERROR")));
+    if (m_underWay || !canAct())
+        return;
+    if (m_online) {
+        request(email);
         return;
     }
-    if (m_underWay)
-        return;
+    // Offline when the page was made: look again before refusing.
     m_underWay = true;
-    openWait(L::alerts(QStringLiteral("WAIT_PLS")));
-    QPointer<forget> self(this);
-    L::forget(this, email,
-              [self](const QByteArray& body) { if (self) self->replied(body); },
-              [self] {
-                  if (!self)
-                      return;
-                  self->m_underWay = false;
-                  self->closeWait();
-              });
+    whenOnline(
+        [this, email] {
+            m_underWay = false;
+            setOnline(true);
+            request(email);
+        },
+        [this] {
+            m_underWay = false;
+            flow()->tell(OnboardingFlow::buttons(QStringLiteral("NETWORK_ERROR")));
+        });
 }
 
-void forget::replied(const QByteArray& body)
+void forget::request(const QString& email)
+{
+    m_underWay = true;
+    openWait(OnboardingFlow::alerts(QStringLiteral("WAIT_PLS")));
+    QPointer<forget> self(this);
+    OnboardingFlow::send(this, [&](Login& l) { l.forget(email); },
+                         [self](const ServiceReply& r) { if (self) self->replied(r); });
+}
+
+void forget::replied(const ServiceReply& reply)
 {
     m_underWay = false;
     closeWait();
-    QJsonObject reply;
-    if (!parseObject(body, reply))
+    if (!canAct())
         return;
-    const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
+    if (reply.outcome == ServiceReply::NoAnswer) {
+        flow()->tellNoAnswer();
+        return;
+    }
+    if (!reply.answered())
+        return;
+    const QJsonObject data = reply.data();
     if (data.value(QStringLiteral("status")).toBool()) {
         QPointer<forget> self(this);
-        L::showBilgi(this, L::alerts(QStringLiteral("FORGET_SUCCESS")), [self](bool) {
-            if (self)
-                L::goTo(self->mainPage(), QStringLiteral("SignInManuel"));
+        flow()->tell(OnboardingFlow::alerts(QStringLiteral("FORGET_SUCCESS")), [self](bool) {
+            if (self && self->flow())
+                self->flow()->goTo(QStringLiteral("SignInManuel"));
         });
         return;
     }
-    switch (number(data.value(QStringLiteral("message")))) {
+    switch (ServiceReply::number(data.value(QStringLiteral("message")))) {
     case 1:
-        L::showBilgi(this, L::buttons(QStringLiteral("ERROR_NO_ACCOUNT")));
+        flow()->tell(OnboardingFlow::buttons(QStringLiteral("ERROR_NO_ACCOUNT")));
         break;
     case 2:
-        L::showBilgi(this, L::buttons(QStringLiteral("ERROR_NO_EMAIL")));
+        flow()->tell(OnboardingFlow::buttons(QStringLiteral("ERROR_NO_EMAIL")));
         break;
     default:
         break;
@@ -71,5 +84,6 @@ void forget::replied(const QByteArray& body)
 
 void forget::back()
 {
-    L::goTo(mainPage(), QStringLiteral("SignInManuel"));
+    if (canAct())
+        flow()->goTo(QStringLiteral("SignInManuel"));
 }

@@ -25,7 +25,9 @@ signals:
     void onlineChanged();
 
 private:
-    void replied(const QByteArray& body);
+    void setOnline(bool on);
+    void request(const QString& email);
+    void replied(const ServiceReply& reply);
 
     bool m_online = false; // false until the reachability check says otherwise
     bool m_underWay = false;

@@ -2,6 +2,10 @@
 
 #include "MembershipPage.h"
 
+#include <QTimer>
+
+class FacebookHelper;
+
 // The first membership page: Facebook and Google sign-in (checksocial), and
 // the links to e-mail registration and e-mail sign-in.
 class loginMain : public MembershipPage
@@ -12,6 +16,10 @@ class loginMain : public MembershipPage
 
 public:
     explicit loginMain(QQuickItem* parent = nullptr);
+    ~loginMain() override;
+
+    // A provider sign-in that has not come back by then ends quietly.
+    static constexpr int signInLimitMs = 120000;
 
     // True from a provider tap until its sign-in and checksocial have ended.
     bool busy() const { return m_busy; }
@@ -30,10 +38,17 @@ signals:
 
 private:
     void startProvider(bool facebook);
-    void providerSignedIn(const UserObj& user);
-    void replied(const UserObj& provided, const QByteArray& body);
-    void setBusy(bool on);
+    void providerSignedIn(int attempt, const UserObj& user);
+    void replied(const UserObj& provided, const ServiceReply& reply);
+    void endAttempt();
+    void moveOn(const QString& page);
 
-    QObject* m_facebook = nullptr;
+    FacebookHelper* m_facebook = nullptr;
+    QPointer<QObject> m_google;
+    QPointer<QObject> m_request;
+    QTimer m_limit;
+    int m_attempt = 0; // a newer tap makes the replies of older attempts stale
     bool m_busy = false;
+    bool m_movedOn = false;
+    bool m_facebookUnderWay = false; // its helper signs in once at a time
 };

@@ -127,7 +127,7 @@ struct Fixture
     QQuickItem* show(const QString& name)
     {
         QQuickItem* p = screen->goTo(name);
-        if (!p || !QTest::qWaitFor([p] { return qFuzzyIsNull(p->x()); }, 5000))
+        if (!p || !QTest::qWaitFor([p] { return qFuzzyIsNull(p->mapToScene(QPointF()).x()); }, 5000))
             return nullptr;
         return p;
     }
@@ -138,7 +138,7 @@ struct Fixture
         return QTest::qWaitFor([&] {
             QQuickItem* p = page();
             // Slid-in pages stand at x 0; the first page is centred and never slides.
-            return p && p->objectName() == name && (qFuzzyIsNull(p->x()) || name == QLatin1String("loginMain"));
+            return p && p->objectName() == name && (qFuzzyIsNull(p->mapToScene(QPointF()).x()) || name == QLatin1String("loginMain"));
         }, ms);
     }
 

@@ -9,10 +9,10 @@ namespace {
 // The registration page with the languages chosen, once its reachability check has answered.
 bool openForm(Fixture& f, bool online, int mainlang = 1, int learninglang = 2)
 {
-    UserObj u = f.screen->userValue();
+    UserObj u = f.screen->flow()->user();
     u.mainlang = mainlang;
     u.learninglang = learninglang;
-    f.screen->setUser(u);
+    f.screen->flow()->setUser(u);
     QQuickItem* p = f.show(QStringLiteral("CreateUserForm"));
     if (!p)
         return false;
@@ -89,7 +89,8 @@ private slots:
             QTRY_VERIFY(PopupDialog::openPopups().isEmpty());
         } else {
             const QString shown = dialog + QStringLiteral(": ") + ResourceManager::instance()->getString(bundle, key);
-            QCOMPARE(openDialogs(), QStringList{shown});
+            // Offline, the page looks again before it refuses.
+            QTRY_COMPARE(openDialogs(), QStringList{shown});
             screenshot(f.app->window(), QStringLiteral("register_refused_")
                                             + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')));
             QTest::qWait(100);
@@ -123,7 +124,7 @@ private slots:
         f.type(QStringLiteral("txtPassword"), QStringLiteral("a&=+b"));
         screenshot(f.app->window(), QStringLiteral("register_form"));
         f.tap(QStringLiteral("btnCreateNewUser"));
-        QTRY_COMPARE(f.screen->completion(), uyelik::Finished);
+        QTRY_COMPARE(f.screen->flow()->completion(), OnboardingFlow::Finished);
 
         const auto r = *f.server.lastRequest(QStringLiteral("register"));
         QCOMPARE(r.names(), (QStringList{"email", "password", "os", "device", "dil", "mainlang"}));
@@ -226,12 +227,13 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(openDialogs(), shown.isEmpty() ? QStringList{} : QStringList{shown});
         QVERIFY(f.rows(QStringLiteral("SELECT id FROM users")).isEmpty());
-        QCOMPARE(f.screen->completion(), uyelik::NotStarted);
+        QCOMPARE(f.screen->flow()->completion(), OnboardingFlow::NotStarted);
         QCOMPARE(f.page()->objectName(), QStringLiteral("CreateUserForm"));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
-    // No answer: the wait dialog holds, then goes without a message; the learner can tap again.
+    // No answer: the wait dialog holds, then goes and the learner hears that
+    // the service did not answer; the learner can tap again.
     void stalledService()
     {
         QmlWarningGuard guard;
@@ -244,6 +246,8 @@ private slots:
         f.tap(QStringLiteral("btnCreateNewUser"));
         QCOMPARE(openDialogs(), QStringList{QStringLiteral("bekleyin: ") + alertsText("WAIT_PLS")});
         QTRY_VERIFY_WITH_TIMEOUT(!f.page()->property("waiting").toBool(), 10000);
+        QCOMPARE(openDialogs(), QStringList{QStringLiteral("bilgi: ") + alertsText("NETWORK_ERROR")});
+        f.answer(QStringLiteral("yes"));
         QVERIFY(PopupDialog::openPopups().isEmpty());
         f.server.clearFaults();
         f.tap(QStringLiteral("btnCreateNewUser"));

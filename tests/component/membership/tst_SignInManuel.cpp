@@ -53,7 +53,7 @@ private slots:
         f.tap(QStringLiteral("btnSignIn"));
         QVERIFY(openDialogs().join(',').contains(QStringLiteral("bekleyin")));
 
-        QTRY_COMPARE(f.screen->completion() >= uyelik::LocalWritten, true);
+        QTRY_COMPARE(f.screen->flow()->completion() >= OnboardingFlow::LocalWritten, true);
         const auto req = f.server.lastRequest(QStringLiteral("login2"));
         QVERIFY(req);
         QCOMPARE(req->names(), (QStringList{QStringLiteral("email"), QStringLiteral("password")}));
@@ -76,7 +76,7 @@ private slots:
         const auto lang = f.rows(QStringLiteral("SELECT class_id, isactive FROM langs WHERE id = 2")).first();
         QCOMPARE(lang.value("class_id").toInt(), classId);
         QCOMPARE(lang.value("isactive").toInt(), 1);
-        QTRY_COMPARE(f.screen->completion(), uyelik::Finished);
+        QTRY_COMPARE(f.screen->flow()->completion(), OnboardingFlow::Finished);
         QVERIFY(PopupDialog::openPopups().isEmpty());
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
@@ -179,7 +179,7 @@ private slots:
         PopupDialog* second = chooser();
         QVERIFY(second);
         click(findItem(second->view(), QStringLiteral("lang_3")));
-        QTRY_COMPARE(f.screen->completion(), uyelik::Finished);
+        QTRY_COMPARE(f.screen->flow()->completion(), OnboardingFlow::Finished);
         const QVariantMap u = f.rows(QStringLiteral("SELECT * FROM users")).first();
         QCOMPARE(u.value("id").toInt(), id);
         QCOMPARE(u.value("learninglang").toInt(), 3);
@@ -249,7 +249,7 @@ private slots:
         screenshot(f.app->window(), QStringLiteral("signin_unusable_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
         QVERIFY(f.rows(QStringLiteral("SELECT id FROM users")).isEmpty());
         QVERIFY(f.rows(QStringLiteral("SELECT id FROM langs WHERE class_id IS NOT NULL AND class_id <> 0")).isEmpty());
-        QCOMPARE(f.screen->completion(), uyelik::NotStarted);
+        QCOMPARE(f.screen->flow()->completion(), OnboardingFlow::NotStarted);
         f.answer(QStringLiteral("yes"));
         QCOMPARE(f.page()->objectName(), QStringLiteral("SignInManuel"));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
@@ -266,7 +266,7 @@ private slots:
         f.script(QStringLiteral("getuserlevels"), "{\"status\":true,\"data\":{\"levels\":[]}}");
         QVERIFY(f.show(QStringLiteral("SignInManuel")));
         f.tap(QStringLiteral("btnSignIn"));
-        QTRY_COMPARE(f.screen->completion(), uyelik::Finished);
+        QTRY_COMPARE(f.screen->flow()->completion(), OnboardingFlow::Finished);
         const auto u = f.rows(QStringLiteral("SELECT id, learninglang, status, password FROM users")).first();
         QCOMPARE(u.value("id").toInt(), 41);
         QCOMPARE(u.value("learninglang").toInt(), 3);

@@ -105,38 +105,54 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
-    // Offline, and before the check has answered: NETWORK_ERROR, nothing sent.
+    // A send that finds the page offline looks again before refusing: still
+    // unreachable, NETWORK_ERROR and nothing sent; reachable by then (the check
+    // had not answered yet, or the network came back), the request goes.
     void offline_data()
     {
         QTest::addColumn<bool>("online");
-        QTest::newRow("unreachable") << false;
-        QTest::newRow("check not answered yet") << true;
+        QTest::addColumn<bool>("reachableAtTap");
+        QTest::addColumn<bool>("beforeCheck");
+        QTest::newRow("unreachable") << false << false << false;
+        QTest::newRow("check not answered yet") << true << true << true;
+        QTest::newRow("network back") << false << true << false;
     }
     void offline()
     {
         QFETCH(bool, online);
+        QFETCH(bool, reachableAtTap);
+        QFETCH(bool, beforeCheck);
         QmlWarningGuard guard;
         Fixture f;
         QVERIFY(f.start(online));
         QQuickItem* p = f.show(QStringLiteral("forget"));
         QVERIFY(p);
-        if (online) {
+        if (beforeCheck) {
             // The send comes in the same turn as the page, before any reply.
             auto* fresh = f.screen->goTo(QStringLiteral("forget"));
             QVERIFY(!fresh->property("online").toBool());
             QMetaObject::invokeMethod(fresh, "send", Q_ARG(QString, QStringLiteral("a@b.c")));
         } else {
             QTest::qWait(300);
+            QVERIFY(!p->property("online").toBool());
+            if (reachableAtTap)
+                AppSettings::set(AppSettings::ReachabilityUrl, f.server.baseUrl() + QStringLiteral("reach/"));
             f.type(QStringLiteral("txtEmail"), QStringLiteral("a@b.c"));
             f.tap(QStringLiteral("btnCreateNewUser"));
         }
-        QCOMPARE(openDialogs(), QStringList{QStringLiteral("bilgi: ") + text("buttons", "NETWORK_ERROR")});
-        QTest::qWait(100);
-        QCOMPARE(f.server.requestCount(QStringLiteral("forget")), 0);
+        if (reachableAtTap) {
+            QTRY_COMPARE(f.server.requestCount(QStringLiteral("forget")), 1);
+            QCOMPARE(f.server.lastRequest(QStringLiteral("forget"))->value(QStringLiteral("email")), QStringLiteral("a@b.c"));
+        } else {
+            QTRY_COMPARE(openDialogs(), QStringList{QStringLiteral("bilgi: ") + text("buttons", "NETWORK_ERROR")});
+            QTest::qWait(100);
+            QCOMPARE(f.server.requestCount(QStringLiteral("forget")), 0);
+        }
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
-    // A failed request: the wait dialog goes, nothing is shown.
+    // A failed request: the wait dialog goes and the learner hears that the
+    // service did not answer.
     void failedRequest()
     {
         QmlWarningGuard guard;
@@ -147,8 +163,7 @@ private slots:
         f.tap(QStringLiteral("btnCreateNewUser"));
         QCOMPARE(openDialogs().size(), 1);
         QTRY_VERIFY(!f.page()->property("waiting").toBool());
-        QTest::qWait(50);
-        QVERIFY(PopupDialog::openPopups().isEmpty());
+        QCOMPARE(openDialogs(), QStringList{QStringLiteral("bilgi: ") + text("alerts", "NETWORK_ERROR")});
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 

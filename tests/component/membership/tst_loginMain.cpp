@@ -127,7 +127,7 @@ private slots:
         QVERIFY(s.start());
         const int id = s.addSocial(QStringLiteral("fb"), {4});
         s.f.tap(QStringLiteral("btnSignInWithFacebook"));
-        QTRY_VERIFY_WITH_TIMEOUT(s.f.screen->completion() == uyelik::Finished, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.f.screen->flow()->completion() == OnboardingFlow::Finished, 15000);
         const QVariantMap u = s.f.rows(QStringLiteral("SELECT * FROM users")).first();
         QCOMPARE(u.value("id").toInt(), id);
         QCOMPARE(u.value("usertype").toString(), QStringLiteral("fb"));
@@ -158,7 +158,7 @@ private slots:
         const int id = s.addSocial(QStringLiteral("fb"), {});
         s.f.tap(QStringLiteral("btnSignInWithFacebook"));
         QVERIFY(s.f.waitForPage(QStringLiteral("SelectMainLang"), 15000));
-        const UserObj u = s.f.screen->userValue();
+        const UserObj u = s.f.screen->flow()->user();
         QCOMPARE(u.id, id);
         QCOMPARE(u.user, QStringLiteral("Zeynep Kaya"));
         QCOMPARE(u.langcoin, 75);
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(u.password.isEmpty());
         QVERIFY(s.f.rows(QStringLiteral("SELECT id FROM users")).isEmpty());
         QVERIFY(PopupDialog::openPopups().isEmpty());
-        QCOMPARE(s.f.screen->completion(), uyelik::NotStarted);
+        QCOMPARE(s.f.screen->flow()->completion(), OnboardingFlow::NotStarted);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -196,7 +196,7 @@ private slots:
         QQuickItem* row = findItem(chooser->view(), QStringLiteral("lang_2"));
         QVERIFY(row);
         click(row);
-        QTRY_VERIFY_WITH_TIMEOUT(s.f.screen->completion() == uyelik::Finished, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.f.screen->flow()->completion() == OnboardingFlow::Finished, 15000);
         const QVariantMap u = s.f.rows(QStringLiteral("SELECT * FROM users")).first();
         QCOMPARE(u.value("learninglang").toInt(), 2);
         QCOMPARE(u.value("usertype").toString(), QStringLiteral("gg"));
@@ -214,7 +214,7 @@ private slots:
         s.f.tap(QStringLiteral("btnSignInWithFacebook"));
         QVERIFY(s.f.waitForPage(QStringLiteral("SelectMainLang"), 15000));
         const auto account = s.f.server.rows(QStringLiteral("accounts")).first();
-        const UserObj u = s.f.screen->userValue();
+        const UserObj u = s.f.screen->flow()->user();
         QCOMPARE(u.id, account.value("id").toInt());
         QCOMPARE(u.langcoin, 200);
         QCOMPARE(u.usertype, QStringLiteral("fb"));
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(s.f.waitForPage(QStringLiteral("SelectLearningLang")));
         QTRY_VERIFY(findItem(s.f.page(), QStringLiteral("lang_2")));
         click(findItem(s.f.page(), QStringLiteral("lang_2")));
-        QTRY_VERIFY_WITH_TIMEOUT(s.f.screen->completion() == uyelik::Finished, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.f.screen->flow()->completion() == OnboardingFlow::Finished, 15000);
         const QVariantMap row = s.f.rows(QStringLiteral("SELECT * FROM users")).first();
         QCOMPARE(row.value("id").toInt(), u.id);
         QCOMPARE(row.value("langcoin").toInt(), 200);
@@ -296,22 +296,59 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
-    // A second tap while the first sign-in is under way starts nothing.
-    void doubleTap()
+    // Taps in a row: each starts the sign-in again, the earlier ones are
+    // dropped, and onboarding completes once.
+    void repeatedTapsCompleteOnce()
     {
         QmlWarningGuard guard;
         Social s;
         QVERIFY(s.start());
         s.addSocial(QStringLiteral("fb"), {4});
         s.f.tap(QStringLiteral("btnSignInWithFacebook"));
-        s.f.tap(QStringLiteral("btnSignInWithFacebook"));
         s.f.tap(QStringLiteral("btnSignInWithGoogle"));
-        QTRY_VERIFY_WITH_TIMEOUT(s.f.screen->completion() == uyelik::Finished, 15000);
+        s.f.tap(QStringLiteral("btnSignInWithFacebook"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.f.screen->flow()->completion() == OnboardingFlow::Finished, 15000);
         QTest::qWait(300);
         QCOMPARE(s.browser.opened.size(), 1);
         QCOMPARE(s.f.server.requestCount(QStringLiteral("checksocial")), 1);
         QCOMPARE(s.f.server.requestCount(QStringLiteral("getuserlevels")), 1);
         QCOMPARE(s.f.rows(QStringLiteral("SELECT id FROM users")).size(), 1);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // A provider page that never comes back: the other roads stay open, a
+    // second tap starts again, and after two minutes the attempt ends quietly.
+    void signInThatNeverReturns_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("facebook") << "btnSignInWithFacebook";
+        QTest::newRow("google") << "btnSignInWithGoogle";
+    }
+    void signInThatNeverReturns()
+    {
+        QFETCH(QString, button);
+        QmlWarningGuard guard;
+        Social s;
+        QVERIFY(s.start());
+        s.browser.ignore = true;
+        s.f.tap(button);
+        QTRY_COMPARE_WITH_TIMEOUT(s.browser.opened.size(), 1, 15000);
+        QVERIFY(s.f.page()->property("busy").toBool());
+        for (const char* name : {"btnSignInWithFacebook", "btnSignInWithGoogle", "btnforgetPassword", "lnkSignIn"})
+            QVERIFY2(findItem(s.f.page(), QString::fromLatin1(name))->isEnabled(), name);
+        screenshot(s.f.app->window(), QStringLiteral("loginMain_signing_in"));
+
+        // Tapped again: a new attempt, a new provider page.
+        s.f.tap(button);
+        QTRY_COMPARE_WITH_TIMEOUT(s.browser.opened.size(), 2, 15000);
+        // The learner gives up; the limit ends it without a word (2 min, scaled).
+        QTRY_VERIFY_WITH_TIMEOUT(!s.f.page()->property("busy").toBool(), 15000);
+        QVERIFY(PopupDialog::openPopups().isEmpty());
+        QCOMPARE(s.f.server.requestCount(QStringLiteral("checksocial")), 0);
+
+        // The other roads work.
+        s.f.tap(QStringLiteral("lnkSignIn"));
+        QVERIFY(s.f.waitForPage(QStringLiteral("SignInManuel")));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -342,7 +379,7 @@ private slots:
         QCOMPARE(openDialogs(), shown.isEmpty() ? QStringList{} : QStringList{shown});
         QVERIFY(s.f.rows(QStringLiteral("SELECT id FROM users")).isEmpty());
         QCOMPARE(s.f.page()->objectName(), QStringLiteral("loginMain"));
-        QCOMPARE(s.f.screen->completion(), uyelik::NotStarted);
+        QCOMPARE(s.f.screen->flow()->completion(), OnboardingFlow::NotStarted);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 

@@ -1,0 +1,154 @@
+#include "basarili.h"
+
+#include "ScreenPush.h"
+#include "main/services/Login.h"
+#include "main/sound/Sescal.h"
+#include "platform/SoundDevices.h"
+#include "main/veritabani/SqLiteService.h"
+#include "main/yardim/PopUpUtils.h"
+#include "main/yardim/Rateme.h"
+#include "platform/RatingPrompt.h"
+#include "platform/AppPaths.h"
+#include "platform/ResourceManager.h"
+#include "platform/SettingsStore.h"
+#include "vuk/FacebookHelper.h"
+
+#include <QFile>
+
+namespace {
+
+QString alert(const char* key)
+{
+    return ResourceManager::instance()->getString(QStringLiteral("alerts"), QString::fromLatin1(key));
+}
+
+// A web command whose reply nobody reads: the client goes once it has answered.
+Login* fireAndForget()
+{
+    auto* login = new Login;
+    QObject::connect(login, &Login::success, login, &QObject::deleteLater);
+    QObject::connect(login, &Login::error, login, &QObject::deleteLater);
+    return login;
+}
+
+} // namespace
+
+basarili::basarili(QQuickItem* parent) : QQuickItem(parent) {}
+
+basarili::~basarili() = default;
+
+QString basarili::screenFor(const QString& next)
+{
+    static const QHash<QString, QString> screens{
+        {QStringLiteral("learn"), QStringLiteral("ogretici")},   {QStringLiteral("speak"), QStringLiteral("konusma")},
+        {QStringLiteral("image"), QStringLiteral("dinleme")},    {QStringLiteral("popquiz"), QStringLiteral("okuma")},
+        {QStringLiteral("writing"), QStringLiteral("yazma")},    {QStringLiteral("exam"), QStringLiteral("degerlendirme")},
+        {QStringLiteral("finish"), QStringLiteral("egzersizler")}};
+    return screens.value(next, QStringLiteral("egzersizler"));
+}
+
+void basarili::earnFlags(const QString& game, LevelObj& level)
+{
+    if (game == QLatin1String("learn")) {
+        level.setKesfet(40);
+        level.setLastpart(10);
+        level.setIsdownloaded(1);
+    } else if (game == QLatin1String("degerlendirme")) {
+        level.setIscomplate(1);
+        level.setLevelpoint(80);
+    }
+}
+
+void basarili::setViewData(ViewData* data)
+{
+    if (data == m_data)
+        return;
+    m_data = data;
+    emit viewDataChanged();
+    if (isComponentComplete() && !m_started)
+        componentComplete();
+}
+
+void basarili::componentComplete()
+{
+    QQuickItem::componentComplete();
+    if (m_started || !m_data)
+        return;
+    m_started = true;
+    create();
+}
+
+void basarili::create()
+{
+    try {
+        if (m_data->levelobje())
+            m_level = SqLiteService().getLevel(*m_data->levelobje(), this);
+    } catch (const DbError& e) {
+        qWarning().noquote() << "success screen: level not read:" << e.message();
+    }
+    if (auto settings = SettingsStore::open(); !settings->value(QStringLiteral("rate2")).toBool()) {
+        new Rateme(alert("RATE_US"), alert("SUPPORT_PALVENZO_ON_APP_CENTER"), alert("RATE_NOW"), alert("NEVER_AGAIN"),
+                   alert("ASK_LATER"), 1, this);
+        settings->setValue(QStringLiteral("rate2"), true);
+    }
+    basla();
+    if (m_level)
+        m_next = general().findNextGame(*m_level);
+    const QString file = AppPaths::appFile(QStringLiteral("assets/gameicons/%1.png").arg(m_data->game));
+    m_icon = QFile::exists(file) ? QUrl::fromLocalFile(file) : QUrl();
+    m_title = general().moral();
+    m_message = m_data->successMesage + QLatin1Char(' ') + m_next.successMesage;
+    emit shownChanged();
+    m_facebook = new FacebookHelper(this);
+}
+
+void basarili::basla()
+{
+    new Sescal(QStringLiteral("sesler/youwin.mp3"));
+    // The coins go to the learner record the navigation object carries.
+    m_data->user.langcoin += Reward;
+    m_data->touch();
+    try {
+        SqLiteService().bakiyeGuncelle(m_data->user);
+    } catch (const DbError& e) {
+        qWarning().noquote() << "success screen: balance not stored:" << e.message();
+    }
+    fireAndForget()->userUpdate(m_data->user);
+    if (!m_level)
+        return;
+    earnFlags(m_data->game, *m_level);
+    try {
+        SqLiteService().updatelevels(*m_level);
+    } catch (const DbError& e) {
+        qWarning().noquote() << "success screen: level not stored:" << e.message();
+    }
+    fireAndForget()->updatelevel(*m_level, *m_data);
+}
+
+void basarili::continueTapped()
+{
+    if (m_left || !m_data || !m_facebook)
+        return;
+    PopUpUtils().closeAllPopups();
+    m_facebook->logEvent(QStringLiteral("fb_mobile_level_achieved"), 1, {{QStringLiteral("fb_level"), 2}});
+    if (m_next.game == QLatin1String("exam")) {
+        m_data->soruTipi = QStringLiteral("r");
+        m_data->touch();
+    }
+    leave(screenFor(m_next.game.isEmpty() ? QStringLiteral("finish") : m_next.game));
+}
+
+void basarili::backKey()
+{
+    if (m_left)
+        return;
+    PopUpUtils().closeAllPopups();
+    leave(QStringLiteral("egzersizler"));
+}
+
+void basarili::leave(const QString& screen)
+{
+    m_left = true;
+    emit finishedChanged();
+    ScreenPush::to(screen, m_data);
+}
