@@ -2,18 +2,9 @@
 
 #include "langsrender.h"
 
-langs::langs(QQuickItem* parent) : QQuickItem(parent) {}
-
-void langs::setLang(langObje* lang)
+langs::langs(QQuickItem* parent) : LangRenderer(parent)
 {
-    if (m_lang == lang)
-        return;
-    if (m_lang)
-        disconnect(m_lang, nullptr, this, nullptr);
-    m_lang = lang;
-    if (m_lang)
-        connect(m_lang, &langObje::fieldChanged, this, &langs::changed);
-    emit changed();
+    connect(this, &LangRenderer::langChanged, this, &langs::changed);
 }
 
 void langs::setTurkish(bool on)
@@ -24,6 +15,6 @@ void langs::setTurkish(bool on)
     emit changed();
 }
 
-QString langs::label() const { return langsrender::nameOf(m_lang, m_turkish); }
+QString langs::label() const { return langsrender::nameOf(lang(), m_turkish); }
 
-QUrl langs::icon() const { return m_lang ? langsrender::iconFor(m_lang->id()) : QUrl(); }
+QUrl langs::icon() const { return lang() ? langsrender::iconFor(lang()->id()) : QUrl(); }

@@ -5,7 +5,7 @@
 
 #include <QFile>
 
-langsrender::langsrender(QQuickItem* parent) : QQuickItem(parent) {}
+langsrender::langsrender(QQuickItem* parent) : LangRenderer(parent) {}
 
 QUrl langsrender::iconFor(int langId)
 {
@@ -20,19 +20,7 @@ QString langsrender::nameOf(const langObje* lang, bool turkish)
     return turkish ? lang->show() : lang->eng();
 }
 
-void langsrender::setLang(langObje* lang)
-{
-    if (m_lang == lang)
-        return;
-    if (m_lang)
-        disconnect(m_lang, nullptr, this, nullptr);
-    m_lang = lang;
-    if (m_lang)
-        connect(m_lang, &langObje::fieldChanged, this, &langsrender::langChanged);
-    emit langChanged();
-}
-
 QString langsrender::label() const
 {
-    return nameOf(m_lang, general().getDeviceLang() == QLatin1String("tr"));
+    return nameOf(lang(), general().getDeviceLang() == QLatin1String("tr"));
 }

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "vuk/langObje.h"
+#include "LangRenderer.h"
 
-#include <QPointer>
-#include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 // Icon list row of a language: its icon and its name in the device language.
-class langsrender : public QQuickItem
+class langsrender : public LangRenderer
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(LangsRender)
-    Q_PROPERTY(langObje* lang READ lang WRITE setLang NOTIFY langChanged)
     Q_PROPERTY(QString label READ label NOTIFY langChanged)
     Q_PROPERTY(QUrl icon READ icon NOTIFY langChanged)
 
@@ -24,14 +21,6 @@ public:
     // The Turkish name when turkish, else the English one.
     static QString nameOf(const langObje* lang, bool turkish);
 
-    langObje* lang() const { return m_lang; }
-    void setLang(langObje* lang);
     QString label() const;
-    QUrl icon() const { return m_lang ? iconFor(m_lang->id()) : QUrl(); }
-
-signals:
-    void langChanged();
-
-private:
-    QPointer<langObje> m_lang;
+    QUrl icon() const { return lang() ? iconFor(lang()->id()) : QUrl(); }
 };

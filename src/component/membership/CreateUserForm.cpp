@@ -79,12 +79,8 @@ void CreateUserForm::replied(const QString& email, const ServiceReply& reply)
         user.email = email;
         user.status = ServiceReply::number(body.value(QStringLiteral("classid")));
         user.usertype = QStringLiteral("form");
-        user.id = ServiceReply::number(body.value(QStringLiteral("userid")));
-        user.usercode = ServiceReply::code(body.value(QStringLiteral("usercode")));
-        user.langcoin = OnboardingFlow::startingCoins;
-        user.password.clear();
         // A reply without an account id makes no learner.
-        if (user.id == 0) {
+        if (!ServiceReply::takeNewAccount(user, body)) {
             tellAccountError();
             return;
         }

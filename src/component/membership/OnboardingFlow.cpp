@@ -73,6 +73,18 @@ void ServiceReply::fillFromCustomer(UserObj& user, const QJsonObject& c)
     user.langcoin = number(c.value(QStringLiteral("langcoin")));
 }
 
+bool ServiceReply::takeNewAccount(UserObj& user, const QJsonObject& body)
+{
+    const int id = number(body.value(QStringLiteral("userid")));
+    if (id == 0)
+        return false;
+    user.id = id;
+    user.usercode = code(body.value(QStringLiteral("usercode")));
+    user.langcoin = OnboardingFlow::startingCoins;
+    user.password.clear();
+    return true;
+}
+
 OnboardingFlow::OnboardingFlow(QObject* parent) : QObject(parent), m_db(new SqLiteService(this))
 {
     connect(m_db, &SqLiteService::onComplate, this, &OnboardingFlow::onLevelRowsReady);

@@ -49,6 +49,10 @@ struct ServiceReply
     // email, sex, user, usercode, id, puan, langcoin of a customer object;
     // the account's password in it is never read.
     static void fillFromCustomer(UserObj& user, const QJsonObject& customer);
+    // A new account of a register or checksocial reply: its id ("userid", 0
+    // when missing), its code ("usercode") and the starting coins. False when
+    // the reply holds no account id (the record is left as it was).
+    static bool takeNewAccount(UserObj& user, const QJsonObject& body);
 };
 
 // One visit of the membership screen: the learner record that the pages fill

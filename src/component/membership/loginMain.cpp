@@ -179,14 +179,10 @@ void loginMain::replied(const UserObj& provided, const ServiceReply& reply)
     }
 
     // A new account: it needs the service's id to exist at all.
-    const int id = ServiceReply::number(body.value(QStringLiteral("userid")));
-    if (id == 0) {
+    if (!ServiceReply::takeNewAccount(user, body)) {
         tellAccountError();
         return;
     }
-    user.id = id;
-    user.usercode = ServiceReply::code(body.value(QStringLiteral("usercode")));
-    user.langcoin = OnboardingFlow::startingCoins;
     flow()->setUser(user);
     moveOn(QStringLiteral("SelectMainLang"));
 }
