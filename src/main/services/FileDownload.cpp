@@ -51,7 +51,7 @@ void FileDownload::start(const QUrl& url, const QString& targetFile, bool requir
 
 void FileDownload::onReadyRead()
 {
-    if (m_done || !m_reply)
+    if (m_done || !m_reply || !m_reply->isOpen())
         return;
     if (!m_file) {
         if (!QDir().mkpath(QFileInfo(m_target).path())) {

@@ -116,6 +116,22 @@ private slots:
         QVERIFY(server.content().requests().isEmpty());
         QVERIFY(snapshot(storage.path()).isEmpty());
     }
+
+    // A target that climbs out is judged as given, before cleaning resolves the "..".
+    void climbingTargetIsRefused()
+    {
+        ContentServer server;
+        server.content().setVideoFolder(m_videos.path());
+        TestSupport::TestStorage storage;
+        const QString climbing = storage.filePath("videvirazo/contents/tren1/video/../../../../escape/lesson1.mp4");
+        Download d(server.baseUrl() + "videos/lesson1.mp4", "lesson1", climbing);
+        QTRY_COMPARE(d.bad->count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(d.ok->count(), 0);
+        QVERIFY(server.content().requests().isEmpty());
+        QVERIFY(!QFile::exists(QFileInfo(storage.path()).path() + "/escape/lesson1.mp4"));
+        QVERIFY(snapshot(storage.path()).isEmpty());
+    }
 };
 
 DORV_TEST_MAIN(tst_Youtube)
