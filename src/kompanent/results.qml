@@ -23,6 +23,9 @@ Results {
             height: 140
             source: "qrc:/Dorv/listrendir/resultRender.qml"
             onLoaded: item.word = Qt.binding(() => word)
+            Accessible.role: Accessible.Button
+            Accessible.name: word.learningword
+            Accessible.onPressAction: panel.choose(index)
             Rectangle {
                 anchors.fill: parent
                 color: "#1E88E5"

@@ -205,12 +205,14 @@ Egzersizler {
         y: 8
         MenuItem {
             objectName: "kesif"
+            height: 48
             text: ResourceManager.getString("buttons", "WORD_RESULTS")
             font.pixelSize: 18
             onTriggered: screen.showWordResults()
         }
         MenuItem {
             objectName: "konular"
+            height: 48
             text: ResourceManager.getString("buttons", "LEVEL_LIST")
             font.pixelSize: 18
             onTriggered: screen.showLevelList()
@@ -220,11 +222,12 @@ Egzersizler {
             text: ResourceManager.getString("buttons", "DICTIONARY")
             font.pixelSize: 18
             visible: screen.dictionaryAvailable
-            height: visible ? implicitHeight : 0
+            height: visible ? 48 : 0
             onTriggered: screen.showDictionary()
         }
         MenuItem {
             objectName: "exit"
+            height: 48
             text: ResourceManager.getString("buttons", "EXIT")
             font.pixelSize: 18
             onTriggered: screen.exitApplication()
