@@ -89,8 +89,6 @@ bool isLoopbackHost(const QString& host)
     return !address.isNull() && address.isLoopback();
 }
 
-bool sameHost(const QUrl& a, const QUrl& b) { return a.host().compare(b.host(), Qt::CaseInsensitive) == 0; }
-
 class Network : public QNetworkAccessManager
 {
 public:
@@ -163,9 +161,7 @@ private:
                 refuse(reply, QStringLiteral("reply over the cap of %1 bytes").arg(cap));
         });
         QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, origin](const QUrl& to) {
-            const bool downgrade = origin.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
-                && to.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
-            if (!sameHost(origin, to) || downgrade || !NetworkAccess::isAllowed(to)) {
+            if (!NetworkAccess::mayFollow(origin, to)) {
                 refuse(reply, QStringLiteral("redirect from %1 to %2://%3 not followed")
                                   .arg(origin.host(), to.scheme(), to.host()));
                 return;
@@ -206,6 +202,13 @@ bool isAllowed(const QUrl& url)
     if (scheme == QLatin1String("https"))
         return true;
     return scheme == QLatin1String("http") && isLoopbackHost(url.host());
+}
+
+bool mayFollow(const QUrl& origin, const QUrl& target)
+{
+    const bool downgrade = origin.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+        && target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
+    return !downgrade && isAllowed(target) && origin.host().compare(target.host(), Qt::CaseInsensitive) == 0;
 }
 
 QNetworkReply* postCommand(QNetworkRequest request, const QByteArray& body)

@@ -42,6 +42,10 @@ QNetworkAccessManager* manager();
 // https anywhere; plain http only to a loopback host.
 bool isAllowed(const QUrl& url);
 
+// Whether a GET from origin may follow a redirect to target: same host, an
+// allowed address, never from https to http. Commands follow none.
+bool mayFollow(const QUrl& origin, const QUrl& target);
+
 // A form POST of a web command.
 QNetworkReply* postCommand(QNetworkRequest request, const QByteArray& body);
 // A GET of a text reply (Reply) or of a body the caller streams (Download).

@@ -372,6 +372,32 @@ private slots:
         QVERIFY2(peak - idle < 48 * 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(peak - idle)));
     }
 
+    // Which redirects a download or text request follows (the stand-in speaks
+    // plain http only, so the https cases are judged here).
+    void redirectRule_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("same host, https") << "https://cdn.example.com/a" << "https://cdn.example.com/b/a" << true;
+        QTest::newRow("same host in capitals") << "https://cdn.example.com/a" << "https://CDN.example.com/b" << true;
+        QTest::newRow("up to https, same host") << "http://127.0.0.1:5/a" << "https://127.0.0.1/a" << true;
+        QTest::newRow("down to http, same host") << "https://cdn.example.com/a" << "http://cdn.example.com/a" << false;
+        QTest::newRow("down to http, loopback") << "https://127.0.0.1/a" << "http://127.0.0.1/a" << false;
+        QTest::newRow("another host") << "https://cdn.example.com/a" << "https://evil.example.net/a" << false;
+        QTest::newRow("a sub-host") << "https://example.com/a" << "https://cdn.example.com/a" << false;
+        QTest::newRow("another loopback address") << "http://127.0.0.1:5/a" << "http://127.0.0.2:5/a" << false;
+        QTest::newRow("to a file") << "https://cdn.example.com/a" << "file:///etc/passwd" << false;
+        QTest::newRow("to another scheme") << "https://cdn.example.com/a" << "ftp://cdn.example.com/a" << false;
+    }
+    void redirectRule()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, follows);
+        QCOMPARE(NetworkAccess::mayFollow(QUrl(from), QUrl(to)), follows);
+    }
+
     // Names in one archive that land on one file: the archive fails whole.
     void collidingEntryNames_data()
     {
