@@ -32,7 +32,7 @@ public:
     void setVolume(float volume) { m_volume = volume; }
     float volume() const { return m_volume; }
 
-    // A new player from the installed factory (the Qt Multimedia one by default).
+    // A new player from the installed factory (PcmSoundPlayer by default).
     static SoundPlayer* create(QObject* parent = nullptr);
     // Empty restores the default.
     static void setFactory(std::function<SoundPlayer*(QObject*)> factory);
@@ -40,6 +40,7 @@ public:
     static QList<SoundPlayer*> livePlayers();
 
 signals:
+    void started();                    // playback began
     void finished();                   // played to its end
     void failed(const QString& why);   // could not be loaded or played
     void stopped();                    // stopped before its end
