@@ -1,7 +1,9 @@
 // Unpacking a level's sound and picture archives with Zip, beside Debian's
-// `unzip -q` on the same archives in the same run; building a level's word
-// package from its word lists. Uses the built demo content. Run by hand:
-//   build/bench/bench_content
+// `unzip -q` on the same archives, the sides taking turns run by run; and
+// building a level's word package from its word lists. Uses the built demo
+// content. Run by hand:
+//   build/bench/bench_content [rounds]
+#include "Interleaved.h"
 #include "StandInContent.h"
 #include "TestSupport.h"
 
@@ -22,112 +24,27 @@
 
 #include <cstdio>
 
-#if __has_include(<benchmark/benchmark.h>)
-#include <benchmark/benchmark.h>
-
-#include "RatioReporter.h"
-
 namespace {
-
-QString g_content; // the demo content folder ("mobile/...")
-QString g_unzip;
-QTemporaryDir* g_work = nullptr;
-TestSupport::TestStorage* g_storage = nullptr;
 
 const QList<std::pair<QString, QString>> kArchives = {
     {QStringLiteral("mobile/sesler/ingilizce/1.zip"), QStringLiteral("sesler/ingilizce")},
     {QStringLiteral("mobile/resimler/1.zip"), QStringLiteral("resimler")},
 };
 
-QString target(const QString& kind, const QString& folder) { return g_work->filePath(kind + QLatin1Char('/') + folder); }
-
-void BM_unpackLevel_Zip(benchmark::State& state)
+bool unzipInto(const QString& archive, const QString& folder)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        QDir(g_work->filePath(QStringLiteral("zip"))).removeRecursively();
-        QStringList copies;
-        for (const auto& [archive, folder] : kArchives) {
-            const QString copy = g_work->filePath(QStringLiteral("copy-%1.zip").arg(copies.size()));
-            QFile::remove(copy);
-            QFile::copy(QDir(g_content).filePath(archive), copy);
-            copies << copy;
-        }
-        state.ResumeTiming();
-        for (int i = 0; i < kArchives.size(); ++i) {
-            const ZipResult r = Zip(target(QStringLiteral("zip"), kArchives[i].second)).unziple(copies[i]);
-            if (!r.ok)
-                state.SkipWithError(qPrintable(r.error));
-        }
-    }
+    const ZipResult r = Zip(folder).unziple(archive);
+    if (!r.ok)
+        std::fprintf(stderr, "Zip: %s\n", qPrintable(r.error));
+    return r.ok;
 }
 
-void runUnzip(benchmark::State& state, const QStringList& args)
+bool runProcess(const QString& program, const QStringList& args)
 {
     QProcess p;
-    p.start(g_unzip, args);
-    p.waitForFinished(-1);
-    if (p.exitCode() != 0)
-        state.SkipWithError("unzip failed");
+    p.start(program, args);
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
-
-void BM_unpackLevel_unzip(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        QDir(g_work->filePath(QStringLiteral("unzip"))).removeRecursively();
-        for (const auto& [archive, folder] : kArchives)
-            QDir().mkpath(target(QStringLiteral("unzip"), folder));
-        state.ResumeTiming();
-        for (const auto& [archive, folder] : kArchives)
-            runUnzip(state, {QStringLiteral("-q"), QStringLiteral("-o"), QDir(g_content).filePath(archive),
-                             QStringLiteral("-d"), target(QStringLiteral("unzip"), folder)});
-    }
-}
-
-// What two unzip runs cost with nothing to write: the process start-ups.
-void BM_unzip_startup(benchmark::State& state)
-{
-    for (auto _ : state)
-        for (int i = 0; i < kArchives.size(); ++i)
-            runUnzip(state, {QStringLiteral("-qq"), QStringLiteral("-l"), QDir(g_content).filePath(kArchives[0].first)});
-}
-
-void BM_MakePackage_level1(benchmark::State& state)
-{
-    ViewData data;
-    data.mainFile = g_storage->path();
-    data.mainFolder = QStringLiteral("videvirazo");
-    data.user.id = 1;
-    data.user.mainlang = 1;
-    data.lessonNo = 1;
-    data.setLearnl(SqLiteService().getLangByID(2));
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-clear"));
-            db.setDatabaseName(g_storage->filePath(QStringLiteral("verazodoza.va")));
-            db.open();
-            QSqlQuery(db).exec(QStringLiteral("DELETE FROM words"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("bench-clear"));
-        state.ResumeTiming();
-        MakePackage package(&data);
-        QEventLoop loop;
-        bool ok = false;
-        QObject::connect(&package, &MakePackage::success, [&] { ok = true; loop.quit(); });
-        QObject::connect(&package, &MakePackage::error, &loop, &QEventLoop::quit);
-        loop.exec();
-        if (!ok)
-            state.SkipWithError(qPrintable(package.lastError()));
-    }
-}
-
-BENCHMARK(BM_unpackLevel_Zip)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_unpackLevel_unzip)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_unzip_startup)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MakePackage_level1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -136,43 +53,101 @@ int main(int argc, char** argv)
     TestSupport::prepareEnvironment();
     QGuiApplication app(argc, argv);
     TestSupport::prepareApplication();
-    g_unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-    g_content = StandInContent::defaultContentFolder();
-    if (g_unzip.isEmpty() || !QFile::exists(QDir(g_content).filePath(kArchives[0].first))) {
+    const int rounds = argc >= 2 ? std::max(1, QString::fromLatin1(argv[1]).toInt()) : 30;
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    const QString content = StandInContent::defaultContentFolder();
+    if (unzip.isEmpty() || !QFile::exists(QDir(content).filePath(kArchives[0].first))) {
         std::fprintf(stderr, "needs unzip and the demo content (build it first)\n");
         return 1;
     }
     TestSupport::TestStorage storage;
     storage.installDatabase();
-    g_storage = &storage;
     // The word lists of level 1, where the word package builder reads them.
-    Zip(storage.filePath(QStringLiteral("videvirazo/textler")))
-        .unziple([&] {
-            const QString copy = storage.filePath(QStringLiteral("tr.zip"));
-            QFile::copy(QDir(g_content).filePath(QStringLiteral("mobile/textler/turkce.zip")), copy);
-            return copy;
-        }());
-    Zip(storage.filePath(QStringLiteral("videvirazo/textler")))
-        .unziple([&] {
-            const QString copy = storage.filePath(QStringLiteral("en.zip"));
-            QFile::copy(QDir(g_content).filePath(QStringLiteral("mobile/textler/ingilizce.zip")), copy);
-            return copy;
-        }());
+    for (const QString& lang : {QStringLiteral("turkce"), QStringLiteral("ingilizce")}) {
+        const QString copy = storage.filePath(lang + QStringLiteral(".zip"));
+        QFile::copy(QDir(content).filePath(QStringLiteral("mobile/textler/%1.zip").arg(lang)), copy);
+        if (!unzipInto(copy, storage.filePath(QStringLiteral("videvirazo/textler"))))
+            return 1;
+    }
     QTemporaryDir work;
-    g_work = &work;
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nZip / unzip -q, sounds and pictures of a level (real time, lower is faster for us):\n");
-    reporter.printRatio("level", QStringLiteral("BM_unpackLevel_Zip"), QStringLiteral("BM_unpackLevel_unzip"),
-                        QStringLiteral("BM_unzip_startup"), "less unzip's process start-ups");
-    benchmark::Shutdown();
+    auto target = [&](const QString& side, const QString& folder) { return work.filePath(side + QLatin1Char('/') + folder); };
+
+    // Zip deletes the archive it unpacked: each run gets fresh copies, untimed.
+    QStringList copies;
+    auto prepareZip = [&] {
+        QDir(work.filePath(QStringLiteral("zip"))).removeRecursively();
+        copies.clear();
+        for (const auto& [archive, folder] : kArchives) {
+            const QString copy = work.filePath(QStringLiteral("copy-%1.zip").arg(copies.size()));
+            QFile::remove(copy);
+            QFile::copy(QDir(content).filePath(archive), copy);
+            copies << copy;
+        }
+    };
+    auto runZip = [&] {
+        for (int i = 0; i < kArchives.size(); ++i)
+            if (!unzipInto(copies[i], target(QStringLiteral("zip"), kArchives[i].second)))
+                return false;
+        return true;
+    };
+    auto prepareUnzip = [&] {
+        QDir(work.filePath(QStringLiteral("unzip"))).removeRecursively();
+        for (const auto& [archive, folder] : kArchives)
+            QDir().mkpath(target(QStringLiteral("unzip"), folder));
+    };
+    auto runUnzip = [&] {
+        for (const auto& [archive, folder] : kArchives)
+            if (!runProcess(unzip, {QStringLiteral("-q"), QStringLiteral("-o"), QDir(content).filePath(archive),
+                                    QStringLiteral("-d"), target(QStringLiteral("unzip"), folder)}))
+                return false;
+        return true;
+    };
+    // What two unzip runs cost with nothing to write: their process start-ups.
+    auto runUnzipStartup = [&] {
+        for (int i = 0; i < kArchives.size(); ++i)
+            if (!runProcess(unzip, {QStringLiteral("-qq"), QStringLiteral("-l"), QDir(content).filePath(kArchives[i].first)}))
+                return false;
+        return true;
+    };
+
+    ViewData data;
+    data.mainFile = storage.path();
+    data.mainFolder = QStringLiteral("videvirazo");
+    data.user.id = 1;
+    data.user.mainlang = 1;
+    data.lessonNo = 1;
+    data.setLearnl(SqLiteService().getLangByID(2));
+    auto clearWords = [&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-clear"));
+            db.setDatabaseName(storage.filePath(QStringLiteral("verazodoza.va")));
+            db.open();
+            QSqlQuery(db).exec(QStringLiteral("DELETE FROM words"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench-clear"));
+    };
+    auto runPackage = [&] {
+        MakePackage package(&data);
+        QEventLoop loop;
+        bool ok = false;
+        QObject::connect(&package, &MakePackage::success, &loop, [&] { ok = true; loop.quit(); });
+        QObject::connect(&package, &MakePackage::error, &loop, &QEventLoop::quit);
+        loop.exec();
+        return ok;
+    };
+
+    Interleaved sides;
+    sides.add(QStringLiteral("Zip, sounds and pictures"), runZip, prepareZip);
+    sides.add(QStringLiteral("unzip -q, sounds and pictures"), runUnzip, prepareUnzip);
+    sides.add(QStringLiteral("unzip -l, process start-ups"), runUnzipStartup);
+    sides.add(QStringLiteral("MakePackage, level 1"), runPackage, clearWords);
+    if (!sides.run(rounds))
+        return 1;
+    sides.printTable(qPrintable(QStringLiteral("Wall time per run, %1 rounds, sides in turn:").arg(rounds)));
+    std::printf("\nZip / unzip -q, a level's sounds and pictures (lower is faster for us):\n");
+    sides.printRatio("level", QStringLiteral("Zip, sounds and pictures"), QStringLiteral("unzip -q, sounds and pictures"));
+    sides.printRatio("level", QStringLiteral("Zip, sounds and pictures"), QStringLiteral("unzip -q, sounds and pictures"),
+                     QStringLiteral("unzip -l, process start-ups"));
     return 0;
 }
-#else
-int main()
-{
-    std::fprintf(stderr, "Google Benchmark (libbenchmark-dev) is not installed\n");
-    return 1;
-}
-#endif

@@ -1,6 +1,10 @@
 // The two many-row inserts of the database layer, each beside the same rows
-// inserted by the sqlite3 command in one transaction. Run by hand:
-//   build/bench/bench_database
+// inserted by the sqlite3 command in one transaction, the sides taking turns
+// run by run. levelExecute is shown twice: the insert work alone (its 10 ms
+// deferral scaled out) and what its caller waits for until "onComplate".
+// Run by hand:
+//   build/bench/bench_database [rounds]
+#include "Interleaved.h"
 #include "TestSupport.h"
 
 #include "main/veritabani/SqLiteService.h"
@@ -14,20 +18,12 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
-
-#if __has_include(<benchmark/benchmark.h>)
-#include <benchmark/benchmark.h>
-
-#include "RatioReporter.h"
+#include <memory>
 
 namespace {
-
-QString g_ours;    // the copy SqLiteService works on (the storage folder's file)
-QString g_theirs;  // the copy the sqlite3 command works on
-QString g_sqlite3;
-QTemporaryDir* g_scripts = nullptr;
 
 void clearTables(const QString& path)
 {
@@ -44,9 +40,9 @@ void clearTables(const QString& path)
     QSqlDatabase::removeDatabase(name);
 }
 
-QString writeScript(const QString& name, const QStringList& inserts)
+QString writeScript(const QTemporaryDir& dir, const QString& name, const QStringList& inserts)
 {
-    const QString path = g_scripts->filePath(name);
+    const QString path = dir.filePath(name);
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     f.write("BEGIN;\n");
@@ -54,23 +50,6 @@ QString writeScript(const QString& name, const QStringList& inserts)
         f.write(s.toUtf8() + '\n');
     f.write("COMMIT;\n");
     return path;
-}
-
-void runSqlite3(benchmark::State& state, const QString& script)
-{
-    QProcess p;
-    p.setStandardInputFile(script);
-    p.start(g_sqlite3, {g_theirs});
-    p.waitForFinished();
-    if (p.exitCode() != 0)
-        state.SkipWithError("sqlite3 failed");
-}
-
-UserObj benchLearner()
-{
-    UserObj u;
-    u.id = 1;
-    return u;
 }
 
 QList<vukObject> fortyWords()
@@ -90,123 +69,97 @@ QList<vukObject> fortyWords()
     return words;
 }
 
-void BM_levelExecute180_SqLiteService(benchmark::State& state)
-{
-    SqLiteService db;
-    std::unique_ptr<langObje> lang(db.getLangByID(2)); // 180 levels
-    const UserObj u = benchLearner();
-    QEventLoop loop;
-    QObject::connect(&db, &SqLiteService::onComplate, &loop, &QEventLoop::quit);
-    QObject::connect(&db, &SqLiteService::error, &loop, [&](const QString& m) {
-        state.SkipWithError(qPrintable(m));
-        loop.quit();
-    });
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearTables(g_ours);
-        state.ResumeTiming();
-        db.levelExecute(u, *lang);
-        loop.exec();
-    }
-}
-
-void BM_levelExecute180_sqlite3(benchmark::State& state)
-{
-    QStringList rows;
-    for (int level = 1; level <= 180; ++level)
-        rows << QStringLiteral("INSERT INTO userlevels (userid, levelid, learninglangid, isopen) VALUES (1, %1, 2, 1);")
-                    .arg(level);
-    const QString script = writeScript(QStringLiteral("levels.sql"), rows);
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearTables(g_theirs);
-        state.ResumeTiming();
-        runSqlite3(state, script);
-    }
-}
-
-void BM_insertVukObject40_SqLiteService(benchmark::State& state)
-{
-    SqLiteService db;
-    const QList<vukObject> words = fortyWords();
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearTables(g_ours);
-        state.ResumeTiming();
-        db.insertVukObject(words);
-    }
-}
-
-void BM_insertVukObject40_sqlite3(benchmark::State& state)
-{
-    QStringList rows;
-    for (const vukObject& w : fortyWords())
-        rows << QStringLiteral("INSERT INTO words (userid, wordlevel, wordID, mainword, learningword, ses, img, "
-                               "successpoint) VALUES (%1, '%2', %3, '%4', '%5', '%6', '%7', 0);")
-                    .arg(w.userid)
-                    .arg(w.wordlevel)
-                    .arg(w.wordID)
-                    .arg(w.mainword, w.learningword, w.ses, w.img);
-    const QString script = writeScript(QStringLiteral("words.sql"), rows);
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearTables(g_theirs);
-        state.ResumeTiming();
-        runSqlite3(state, script);
-    }
-}
-
-// The command's own cost (process start, open, empty transaction), to tell it from the inserts.
-void BM_sqlite3_startup(benchmark::State& state)
-{
-    const QString script = writeScript(QStringLiteral("empty.sql"), {});
-    for (auto _ : state)
-        runSqlite3(state, script);
-}
-
-BENCHMARK(BM_sqlite3_startup)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_levelExecute180_SqLiteService)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_levelExecute180_sqlite3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_insertVukObject40_SqLiteService)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_insertVukObject40_sqlite3)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     TestSupport::prepareApplication();
-    g_sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    if (g_sqlite3.isEmpty()) {
+    const int rounds = argc >= 2 ? std::max(1, QString::fromLatin1(argv[1]).toInt()) : 30;
+    const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (sqlite3.isEmpty()) {
         std::fprintf(stderr, "sqlite3 not found\n");
         return 1;
     }
-    // The deferral of levelExecute is 10 ms of waiting, not work: scale it out.
-    Timers::setScale(0);
     TestSupport::TestStorage storage;
-    g_ours = storage.installDatabase();
-    g_theirs = storage.filePath(QStringLiteral("sqlite3-copy.va"));
-    QFile::copy(g_ours, g_theirs);
+    const QString ours = storage.installDatabase();
+    const QString theirs = storage.filePath(QStringLiteral("sqlite3-copy.va"));
+    QFile::copy(ours, theirs);
     QTemporaryDir scripts;
-    g_scripts = &scripts;
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nSqLiteService / sqlite3 command (real time, lower is faster for us):\n");
-    for (const char* op : {"levelExecute180", "insertVukObject40"}) {
-        const QString base = QStringLiteral("BM_%1_").arg(QLatin1String(op));
-        reporter.printRatio(op, base + QStringLiteral("SqLiteService"), base + QStringLiteral("sqlite3"),
-                            QStringLiteral("BM_sqlite3_startup"), "less an empty-transaction run");
-    }
-    benchmark::Shutdown();
+    SqLiteService db;
+    std::unique_ptr<langObje> lang(db.getLangByID(2)); // 180 levels
+    UserObj learner;
+    learner.id = 1;
+    const QList<vukObject> words = fortyWords();
+
+    auto runSqlite3 = [&](const QString& script) {
+        QProcess p;
+        p.setStandardInputFile(script);
+        p.start(sqlite3, {theirs});
+        return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    // From the call to "onComplate", with the deferral at the given scale.
+    auto levelExecute = [&](double scale) {
+        Timers::setScale(scale);
+        QEventLoop loop;
+        bool ok = false;
+        auto done = QObject::connect(&db, &SqLiteService::onComplate, &loop, [&] { ok = true; loop.quit(); });
+        auto failed = QObject::connect(&db, &SqLiteService::error, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        db.levelExecute(learner, *lang);
+        loop.exec();
+        QObject::disconnect(done);
+        QObject::disconnect(failed);
+        Timers::setScale(1);
+        return ok;
+    };
+
+    QStringList levelRows;
+    for (int level = 1; level <= 180; ++level)
+        levelRows << QStringLiteral("INSERT INTO userlevels (userid, levelid, learninglangid, isopen) VALUES (1, %1, 2, 1);")
+                         .arg(level);
+    QStringList wordRows;
+    for (const vukObject& w : words)
+        wordRows << QStringLiteral("INSERT INTO words (userid, wordlevel, wordID, mainword, learningword, ses, img, "
+                                   "successpoint) VALUES (%1, '%2', %3, '%4', '%5', '%6', '%7', 0);")
+                        .arg(w.userid)
+                        .arg(w.wordlevel)
+                        .arg(w.wordID)
+                        .arg(w.mainword, w.learningword, w.ses, w.img);
+    const QString levelScript = writeScript(scripts, QStringLiteral("levels.sql"), levelRows);
+    const QString wordScript = writeScript(scripts, QStringLiteral("words.sql"), wordRows);
+    const QString emptyScript = writeScript(scripts, QStringLiteral("empty.sql"), {});
+
+    const auto clearOurs = [&] { clearTables(ours); };
+    const auto clearTheirs = [&] { clearTables(theirs); };
+    Interleaved sides;
+    sides.add(QStringLiteral("levelExecute180 insert work"), [&] { return levelExecute(0); }, clearOurs);
+    sides.add(QStringLiteral("levelExecute180 caller waits"), [&] { return levelExecute(1); }, clearOurs);
+    sides.add(QStringLiteral("sqlite3 180 level rows"), [&] { return runSqlite3(levelScript); }, clearTheirs);
+    sides.add(QStringLiteral("insertVukObject40"), [&] {
+        try {
+            db.insertVukObject(words);
+            return true;
+        } catch (const DbError&) {
+            return false;
+        }
+    }, clearOurs);
+    sides.add(QStringLiteral("sqlite3 40 words"), [&] { return runSqlite3(wordScript); }, clearTheirs);
+    sides.add(QStringLiteral("sqlite3 empty transaction"), [&] { return runSqlite3(emptyScript); });
+    if (!sides.run(rounds))
+        return 1;
+
+    sides.printTable(qPrintable(QStringLiteral("Wall time per run, %1 rounds, sides in turn:").arg(rounds)));
+    std::printf("\nSqLiteService / sqlite3 command (lower is faster for us):\n");
+    sides.printRatio("levelExecute180 work", QStringLiteral("levelExecute180 insert work"),
+                     QStringLiteral("sqlite3 180 level rows"));
+    sides.printRatio("levelExecute180 work", QStringLiteral("levelExecute180 insert work"),
+                     QStringLiteral("sqlite3 180 level rows"), QStringLiteral("sqlite3 empty transaction"));
+    sides.printRatio("levelExecute180 waited", QStringLiteral("levelExecute180 caller waits"),
+                     QStringLiteral("sqlite3 180 level rows"));
+    sides.printRatio("insertVukObject40", QStringLiteral("insertVukObject40"), QStringLiteral("sqlite3 40 words"));
+    sides.printRatio("insertVukObject40", QStringLiteral("insertVukObject40"), QStringLiteral("sqlite3 40 words"),
+                     QStringLiteral("sqlite3 empty transaction"));
     return 0;
 }
-
-#else
-int main()
-{
-    std::fprintf(stderr, "Google Benchmark (libbenchmark-dev) is not installed\n");
-    return 1;
-}
-#endif

@@ -10,13 +10,77 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 dorv* g_app = nullptr;
 }
+
+namespace {
+
+// One embedded font file; its family name, or empty (warned) when it failed.
+QString addFont(const char* file)
+{
+    const QString path = AppPaths::appFile(QStringLiteral("fonts/") + QLatin1String(file));
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0) {
+        qWarning().noquote() << "font not loaded:" << path;
+        return {};
+    }
+    return QFontDatabase::applicationFontFamilies(id).value(0);
+}
+
+struct ScriptFonts
+{
+    QString naskh, hebrew, korean;
+    bool ok() const { return !naskh.isEmpty() && !hebrew.isEmpty() && !korean.isEmpty(); }
+};
+
+// Arabic, Hebrew and Korean: no first screen shows them, and reading the
+// Korean file alone costs more than the rest of the start. They load on a
+// worker once the first frame is up (the font database is thread-safe).
+QFuture<ScriptFonts>& scriptFonts()
+{
+    static QFuture<ScriptFonts> future;
+    return future;
+}
+
+void startScriptFonts()
+{
+    if (scriptFonts().isValid())
+        return;
+    scriptFonts() = QtConcurrent::run([] {
+        return ScriptFonts{addFont("NotoNaskhArabic-Regular.ttf"), addFont("NotoSansHebrew-Regular.ttf"),
+                           addFont("NanumGothic.ttf")};
+    });
+}
+
+// The screens ask for these names; the files report their own families.
+// Hebrew text in "arabicFont" falls back to the second family. Runs on the
+// UI thread: the substitution table has no lock.
+bool applyScriptFonts()
+{
+    static int state = 0; // 0 not yet, 1 done, -1 a file failed
+    if (state != 0)
+        return state > 0;
+    const ScriptFonts f = scriptFonts().result();
+    QStringList arabic;
+    for (const QString& family : {f.naskh, f.hebrew})
+        if (!family.isEmpty())
+            arabic << family;
+    QFont::insertSubstitutions(QStringLiteral("arabicFont"), arabic);
+    if (!f.korean.isEmpty())
+        QFont::insertSubstitution(QStringLiteral("gulim"), f.korean);
+    state = f.ok() ? 1 : -1;
+    return f.ok();
+}
+
+} // namespace
 
 dorv::dorv(QObject* parent) : QObject(parent)
 {
@@ -26,6 +90,9 @@ dorv::dorv(QObject* parent) : QObject(parent)
 
 dorv::~dorv()
 {
+    // The font database goes with the application object: no worker may still be adding to it.
+    if (scriptFonts().isValid())
+        scriptFonts().waitForFinished();
     if (m_presenter && AlertPresenter::instance() == m_presenter.get())
         AlertPresenter::setInstance(nullptr);
     emit clearRequested();
@@ -43,43 +110,36 @@ QUrl dorv::screenUrl(const QString& name)
     return QUrl(QStringLiteral("qrc:/Dorv/views/%1.qml").arg(name));
 }
 
+bool dorv::registerStartFonts()
+{
+    static const bool ok = !addFont("Roboto-Regular.ttf").isEmpty() && !addFont("Roboto-Bold.ttf").isEmpty();
+    return ok;
+}
+
+void dorv::loadScriptFontsLater()
+{
+    if (scriptFonts().isValid())
+        return;
+    startScriptFonts();
+    auto* watcher = new QFutureWatcher<ScriptFonts>(qApp);
+    QObject::connect(watcher, &QFutureWatcher<ScriptFonts>::finished, watcher, [watcher] {
+        applyScriptFonts();
+        watcher->deleteLater();
+    });
+    watcher->setFuture(scriptFonts());
+}
+
 bool dorv::registerFonts()
 {
-    static int state = 0; // 0 not tried, 1 done, -1 a file failed
-    if (state != 0)
-        return state > 0;
-    bool ok = true;
-    auto load = [&ok](const char* file) {
-        const QString path = AppPaths::appFile(QStringLiteral("fonts/") + QLatin1String(file));
-        const int id = QFontDatabase::addApplicationFont(path);
-        if (id < 0) {
-            qWarning().noquote() << "font not loaded:" << path;
-            ok = false;
-            return QString();
-        }
-        return QFontDatabase::applicationFontFamilies(id).value(0);
-    };
-    const QString naskh = load("NotoNaskhArabic-Regular.ttf");
-    const QString hebrew = load("NotoSansHebrew-Regular.ttf");
-    const QString korean = load("NanumGothic.ttf");
-    load("Roboto-Regular.ttf");
-    load("Roboto-Bold.ttf");
-    // The screens ask for these names; the files report their own families.
-    // Hebrew text in "arabicFont" falls back to the second family.
-    QStringList arabic;
-    for (const QString& f : {naskh, hebrew})
-        if (!f.isEmpty())
-            arabic << f;
-    QFont::insertSubstitutions(QStringLiteral("arabicFont"), arabic);
-    if (!korean.isEmpty())
-        QFont::insertSubstitution(QStringLiteral("gulim"), korean);
-    state = ok ? 1 : -1;
-    return ok;
+    const bool start = registerStartFonts();
+    startScriptFonts();
+    scriptFonts().waitForFinished();
+    return applyScriptFonts() && start;
 }
 
 bool dorv::start(QQmlEngine* engine)
 {
-    registerFonts();
+    registerStartFonts();
     static const bool wired = [] {
         general::setTextLookup([](const QString& bundle, const QString& key) {
             return ResourceManager::instance()->getString(bundle, key);
@@ -118,6 +178,9 @@ bool dorv::start(QQmlEngine* engine)
         return false;
     m_presenter = std::make_unique<DialogAlertPresenter>();
     AlertPresenter::setInstance(m_presenter.get());
+    // What the first screen does not show waits until it is up.
+    connect(m_window, &QQuickWindow::frameSwapped, this, [] { loadScriptFontsLater(); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     push(m_firstScreen, nullptr);
     // Every launch counts towards the rating prompt, which checks again once set up.
     Rateme::launched(this);

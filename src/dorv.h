@@ -71,8 +71,13 @@ public:
     void setAnimated(bool on) { m_animated = on; }
 
     // Registers the embedded fonts under the family names the screens use:
-    // "arabicFont" (Arabic and Hebrew), "gulim" (Korean) and "Roboto".
+    // "arabicFont" (Arabic and Hebrew), "gulim" (Korean) and "Roboto"; waits
+    // for the script fonts when they are still loading.
     static bool registerFonts();
+    // "Roboto" alone: what the first screen shows.
+    static bool registerStartFonts();
+    // The script fonts on a worker, named when they are in (after the first frame).
+    static void loadScriptFontsLater();
 
 public slots:
     // The device's back key: handed to the active screen.

@@ -1,10 +1,12 @@
 #include "dorv.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
+#include "platform/FirstFrameProbe.h"
 #include "platform/SingleInstance.h"
 #include "platform/WebPages.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTextStream>
@@ -31,6 +33,13 @@ int main(int argc, char** argv)
     }
 
     dorv application;
+    if (FirstFrameProbe::enabled()) {
+        // The frame that counts shows the screen the start view routed to.
+        QObject::connect(&application, &dorv::screenPushed, &app, [](QQuickItem* screen) {
+            if (screen->objectName() != QLatin1String("baslangic"))
+                FirstFrameProbe::arm(screen->window());
+        });
+    }
     QObject::connect(&single, &SingleInstance::activationRequested, &application, [&application] {
         if (QQuickWindow* w = application.window()) {
             w->showNormal();

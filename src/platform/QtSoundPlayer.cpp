@@ -31,6 +31,10 @@ QtSoundPlayer::QtSoundPlayer(QObject* parent) : SoundPlayer(parent)
             break;
         }
     });
+    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
+        if (m_active && !m_waitLoad && s == QMediaPlayer::PlayingState)
+            emit started();
+    });
     connect(m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& text) { fail(text); });
 }

@@ -1,7 +1,7 @@
 #include "SoundDevices.h"
 
 #include "QtMicrophone.h"
-#include "QtSoundPlayer.h"
+#include "PcmSoundPlayer.h"
 
 #include <QPointer>
 
@@ -43,7 +43,7 @@ SoundPlayer* SoundPlayer::create(QObject* parent)
 {
     if (playerFactory())
         return playerFactory()(parent);
-    return new QtSoundPlayer(parent);
+    return new PcmSoundPlayer(parent);
 }
 
 void SoundPlayer::setFactory(std::function<SoundPlayer*(QObject*)> factory) { playerFactory() = std::move(factory); }

@@ -29,7 +29,7 @@ public:
     virtual float peakLeft() const = 0;
     virtual float peakRight() const = 0;
 
-    // A new player from the installed factory (the Qt Multimedia one by default).
+    // A new player from the installed factory (PcmSoundPlayer by default).
     static SoundPlayer* create(QObject* parent = nullptr);
     // Empty restores the default.
     static void setFactory(std::function<SoundPlayer*(QObject*)> factory);
@@ -37,6 +37,7 @@ public:
     static QList<SoundPlayer*> livePlayers();
 
 signals:
+    void started();                    // playback began
     void finished();                   // played to its end
     void failed(const QString& why);   // could not be loaded or played
     void stopped();                    // stopped before its end

@@ -1,10 +1,28 @@
 #include "Timers.h"
 
+#include <QList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
 double g_scale = 1.0;
-}
+
+struct Pending
+{
+    qint64 due;
+    quint64 order;
+    QPointer<const QObject> context;
+    std::function<void()> run;
+};
+
+bool g_manual = false;
+qint64 g_now = 0;
+quint64 g_order = 0;
+QList<Pending> g_pending;
+
+} // namespace
 
 namespace Timers {
 
@@ -25,5 +43,41 @@ QTimer* make(QObject* parent, int ms, bool singleShot)
     t->setSingleShot(singleShot);
     return t;
 }
+
+void setManual(bool on)
+{
+    g_manual = on;
+    g_pending.clear();
+    g_now = 0;
+}
+
+bool manual() { return g_manual; }
+
+int pending() { return int(g_pending.size()); }
+
+void advance(int ms)
+{
+    const qint64 until = g_now + std::max(0, ms);
+    for (;;) {
+        auto next = std::min_element(g_pending.begin(), g_pending.end(), [](const Pending& a, const Pending& b) {
+            return a.due != b.due ? a.due < b.due : a.order < b.order;
+        });
+        if (next == g_pending.end() || next->due > until)
+            break;
+        Pending p = std::move(*next);
+        g_pending.erase(next);
+        g_now = p.due;
+        if (p.context)
+            p.run();
+    }
+    g_now = until;
+}
+
+namespace detail {
+void addManual(int ms, const QObject* context, std::function<void()> f)
+{
+    g_pending.append(Pending{g_now + std::max(0, ms), g_order++, context, std::move(f)});
+}
+} // namespace detail
 
 } // namespace Timers

@@ -7,8 +7,10 @@
 #include "main/yardim/FileYardim.h"
 #include "platform/AppPaths.h"
 #include "platform/ResourceManager.h"
+#include "platform/SettingsStore.h"
 #include "views/baslangic.h"
 #include "vuk/FacebookHelper.h"
+#include "vuk/ViewData.h"
 
 #include <QCryptographicHash>
 #include <QGuiApplication>
@@ -323,26 +325,35 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
-    // The level list stand-in shows what it was handed.
-    void levelListPlaceholderShowsItsNavigationObject()
+    // The real level list gets the navigation object the start view filled.
+    void levelListGetsItsNavigationObject()
     {
         QmlWarningGuard guard;
         TestStorage storage;
         seed(storage.installDatabase(), {1, 2, 3});
         storage.makeContentTree();
         QVERIFY(QDir().mkpath(storage.filePath(QStringLiteral("videvirazo/sesler/ingilizce"))));
+        SettingsStore::open()->setValue(QStringLiteral("yuklendi"), true); // no synchronisation
         const QHash<QString, QUrl> kept = standIns;
         standIns.remove(QStringLiteral("konu_listesi"));
         Run r = startAndWait();
         standIns = kept;
         QVERIFY(r.pushed);
         QCOMPARE(r.pushed->objectName(), QStringLiteral("konu_listesi"));
-        const QString shown = findItem(r.pushed, QStringLiteral("summary"))->property("text").toString();
-        for (const char* line : {"screen: konu_listesi", "mainFolder: videvirazo", "user: 7 (Ayşe), mainlang 1",
-                                 "mainl: 1 Turkish", "learnl: 2 English", "levelobje: level 3", "lessonNo: 3"})
-            QVERIFY2(shown.contains(QString::fromUtf8(line)), line);
+        auto* data = r.pushed->property("viewData").value<ViewData*>();
+        QVERIFY(data);
+        QCOMPARE(data->mainFolder, QStringLiteral("videvirazo"));
+        QCOMPARE(data->user.id, 7);
+        QCOMPARE(data->user.user, QStringLiteral("Ayşe"));
+        QCOMPARE(data->user.mainlang, 1);
+        QVERIFY(data->mainl() && data->learnl() && data->levelobje());
+        QCOMPARE(data->mainl()->eng(), QStringLiteral("Turkish"));
+        QCOMPARE(data->learnl()->eng(), QStringLiteral("English"));
+        QCOMPARE(data->levelobje()->levelno(), 3);
+        QCOMPARE(data->lessonNo, 3);
         QVERIFY(QTest::qWaitForWindowExposed(r.app->window()));
-        screenshot(r.app->window(), QStringLiteral("konu_listesi_placeholder"));
+        QTRY_VERIFY(PopupDialog::openPopups().isEmpty());
+        screenshot(r.app->window(), QStringLiteral("konu_listesi_from_start"));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 

@@ -75,6 +75,7 @@ StandInServer::StandInServer(const QString& dataDir, QObject* parent) : QObject(
 StandInServer::~StandInServer()
 {
     m_stalled.clear();
+    m_held.clear();
     {
         QSqlDatabase d = QSqlDatabase::database(m_connection, false);
         d.close();
@@ -204,6 +205,7 @@ bool StandInServer::answerFault(const QString& command, QHttpServerResponder& re
 {
     switch (faultFor(command)) {
     case Fault::None:
+    case Fault::Hold: // only the web service's own commands are held
         return false;
     case Fault::Stall: {
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
@@ -299,6 +301,10 @@ void StandInServer::handleApi(const QString& command, const QString& style, cons
     r.fields = parseForm(r.body);
     m_log.append(r);
 
+    if (faultFor(command) == Fault::Hold) {
+        m_held.append(Held{r, std::make_shared<QHttpServerResponder>(std::move(responder))});
+        return;
+    }
     if (answerFault(command, responder, request.url()))
         return;
     int status = 200;
@@ -306,6 +312,17 @@ void StandInServer::handleApi(const QString& command, const QString& style, cons
     if (const ReplyEdit edit = m_replyEdits.value(command))
         edit(reply);
     responder.write(QJsonDocument(reply), QHttpServerResponder::StatusCode(status));
+}
+
+int StandInServer::releaseHeld()
+{
+    const QList<Held> held = std::exchange(m_held, {});
+    for (const Held& h : held) {
+        int status = 200;
+        const QJsonObject reply = dispatch(h.request.command, h.request, status);
+        h.responder->write(QJsonDocument(reply), QHttpServerResponder::StatusCode(status));
+    }
+    return int(held.size());
 }
 
 QJsonObject StandInServer::dispatch(const QString& command, const StandInRequest& r, int& status)

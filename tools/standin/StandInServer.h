@@ -69,6 +69,7 @@ public:
         NotJson,    // 200 with a body that is not JSON
         Redirect,   // 307 to the redirect target followed by the command's path and query
         Flood,      // 200 with an endless body (the flood size), no length announced
+        Hold,       // web service commands: keep the request until releaseHeld(), then answer it as usual
     };
     Q_ENUM(Fault)
 
@@ -113,6 +114,10 @@ public:
     // Bytes the Flood fault sends before it closes (default 1 GiB).
     void setFloodBytes(qint64 bytes) { m_floodBytes = bytes; }
     Fault faultFor(const QString& command) const;
+    // Answers the requests the Hold fault keeps, oldest first, from the state
+    // of this moment. Returns how many were answered.
+    int releaseHeld();
+    int heldCount() const { return int(m_held.size()); }
     // A server that answers wrongly in its own words: edit rewrites the
     // command's reply before it goes out (an empty edit restores the reply).
     using ReplyEdit = std::function<void(QJsonObject& reply)>;
@@ -189,4 +194,10 @@ private:
     QHash<QString, ReplyEdit> m_replyEdits;
     // Requests held open by the Stall fault; let go when the server goes.
     QList<std::shared_ptr<QHttpServerResponder>> m_stalled;
+    struct Held
+    {
+        StandInRequest request;
+        std::shared_ptr<QHttpServerResponder> responder;
+    };
+    QList<Held> m_held;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/AppSettings.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -138,7 +139,16 @@ QFuture<ZipResult> Zip::unzipLater(const QString& archivePath) const
 
 QString Zip::unpack(const QString& archivePath) const
 {
-    QuaZip zip(archivePath);
+    // The archive is read through a memory map: the unzipper's many small
+    // reads and seeks per entry become copies, with no system call each.
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("not a readable zip archive");
+    uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
+    QBuffer device;
+    if (mapped)
+        device.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(file.size())));
+    QuaZip zip(mapped ? static_cast<QIODevice*>(&device) : static_cast<QIODevice*>(&file));
     if (!zip.open(QuaZip::mdUnzip))
         return QStringLiteral("not a readable zip archive");
 
@@ -181,7 +191,17 @@ QString Zip::unpack(const QString& archivePath) const
     const QString root = QDir::cleanPath(staging.path());
     const QString rootSlash = root + QLatin1Char('/');
 
-    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    // Each folder is made once, not asked for again for every entry in it.
+    QSet<QString> made{root};
+    auto makeFolder = [&made](const QString& path) {
+        if (made.contains(path))
+            return true;
+        if (!QDir().mkpath(path))
+            return false;
+        made.insert(path);
+        return true;
+    };
     int count = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
@@ -192,11 +212,11 @@ QString Zip::unpack(const QString& archivePath) const
         if (dest != root && !dest.startsWith(rootSlash))
             return QStringLiteral("entry outside the target: ") + info.name;
         if (info.name.endsWith(QLatin1Char('/'))) {
-            if (!QDir().mkpath(dest))
+            if (!makeFolder(dest))
                 return QStringLiteral("cannot make folder ") + info.name;
             continue;
         }
-        if (!QDir().mkpath(QFileInfo(dest).path()))
+        if (!makeFolder(dest.left(dest.lastIndexOf(QLatin1Char('/')))))
             return QStringLiteral("cannot make folder for ") + info.name;
         QuaZipFile in(&zip);
         if (!in.open(QIODevice::ReadOnly))

@@ -590,6 +590,23 @@ int SqLiteService::openLevels(const UserObj& user, int levelId, int learningLang
                            {{"levelid", levelId}, {"learninglangid", learningLangId}, {"userid", user.id}}));
 }
 
+void SqLiteService::setOpenLevels(const UserObj& user, int learningLangId, const QList<int>& levelIds)
+{
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        fail(QStringLiteral("begin open levels"), db.lastError());
+    try {
+        closeAll(user, learningLangId);
+        for (int id : levelIds)
+            openLevels(user, id, learningLangId);
+        if (!db.commit())
+            fail(QStringLiteral("commit open levels"), db.lastError());
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Words
 

@@ -115,6 +115,8 @@ public:
     qint64 addNextLevel(const LevelObj& level);
     int closeAll(const UserObj& user, int learningLangId);
     int openLevels(const UserObj& user, int levelId, int learningLangId);
+    // closeAll, then openLevels for each id, in one transaction: all or nothing.
+    void setOpenLevels(const UserObj& user, int learningLangId, const QList<int>& levelIds);
 
     // Words
     void insertVukObject(const QList<vukObject>& words); // all or none

@@ -62,6 +62,7 @@ struct Fixture
     TestDevice device;
     FakeSoundSystem sound; // clicks end on the next turn unless a test says otherwise
     TestStorage storage;
+    TestViews views;
     StandInServer server;
     std::unique_ptr<dorv> app;
     QPointer<uyelik> screen;
@@ -86,7 +87,8 @@ struct Fixture
                          online ? server.baseUrl() + QStringLiteral("reach/")
                                 : QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
         // The start view finds no active learner and opens the membership screen.
-        app = startApp();
+        // The sign-in ends on a stand-in level list: the real one synchronises.
+        app = startApp({}, {{QStringLiteral("konu_listesi"), views.screen(QStringLiteral("konu_listesi"))}});
         if (!app || !QTest::qWaitForWindowExposed(app->window()))
             return false;
         return waitForScreen();
