@@ -6,11 +6,14 @@
 // tap until the player reports that the click plays, and the resident memory
 // after the click beside the membership screen's. Run by hand:
 //   build/bench/bench_firsttap [rounds]
+// Beside it, in turn, the same with the click played through a media player
+// (what the app did before), as the anchor.
 #include "ProviderDoubles.h"
 #include "TestSupport.h"
 
 #include "dorv.h"
 #include "platform/FirstFrameProbe.h"
+#include "platform/QtSoundPlayer.h"
 #include "platform/SoundDevices.h"
 
 #include <QElapsedTimer>
@@ -47,6 +50,9 @@ int child(int argc, char** argv)
     TestSupport::prepareEnvironment();
     QGuiApplication app(argc, argv);
     TestSupport::prepareApplication();
+    // The anchor side plays the click through a media player, as the app did before.
+    if (argc >= 3 && qstrcmp(argv[2], "media") == 0)
+        SoundPlayer::setFactory([](QObject* parent) -> SoundPlayer* { return new QtSoundPlayer(parent); });
     TestSupport::TestStorage storage;
     storage.installDatabase();
     storage.makeContentTree();
@@ -145,37 +151,57 @@ int main(int argc, char** argv)
         return child(argc, argv);
     QCoreApplication app(argc, argv);
     const int rounds = argc >= 2 ? std::max(1, QString::fromLatin1(argv[1]).toInt()) : 9;
-    QList<double> block, start, end, addedScreen, addedFrame;
-    int failures = 0;
+    struct Figures
+    {
+        QList<double> block, start, end, addedScreen, addedFrame;
+        int failures = 0;
+    };
+    // Two sides in turn, a fresh process each: the sound player of the app, and a media player.
+    const QList<std::pair<const char*, const char*>> sides{{"pcm", "short-sound player (the app's)"},
+                                                           {"media", "media player (before)"}};
+    QHash<QString, Figures> figures;
     for (int i = 0; i < rounds; ++i) {
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-            std::fprintf(stderr, "run %d failed (%d): %s\n", i, p.exitCode(), p.readAllStandardError().constData());
-            return 1;
+        for (int k = 0; k < sides.size(); ++k) {
+            const auto& side = sides[i % 2 == 0 ? k : sides.size() - 1 - k];
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QString::fromLatin1(side.first)});
+            if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+                std::fprintf(stderr, "run %d failed (%d): %s\n", i, p.exitCode(), p.readAllStandardError().constData());
+                return 1;
+            }
+            const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+            if (f.size() < 14) {
+                std::fprintf(stderr, "run %d printed no figures\n", i);
+                return 1;
+            }
+            Figures& fig = figures[QString::fromLatin1(side.first)];
+            fig.block << f[1].toDouble();
+            fig.start << f[3].toDouble();
+            fig.end << f[5].toDouble();
+            fig.addedFrame << (f[11].toDouble() - f[7].toDouble()) / 1024;
+            fig.addedScreen << (f[11].toDouble() - f[9].toDouble()) / 1024;
+            fig.failures += f[13].toInt();
         }
-        const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
-        if (f.size() < 14) {
-            std::fprintf(stderr, "run %d printed no figures\n", i);
-            return 1;
-        }
-        block << f[1].toDouble();
-        start << f[3].toDouble();
-        end << f[5].toDouble();
-        addedFrame << (f[11].toDouble() - f[7].toDouble()) / 1024;
-        addedScreen << (f[11].toDouble() - f[9].toDouble()) / 1024;
-        failures += f[13].toInt();
     }
-    std::printf("First tap on the membership screen, %d fresh processes (median, worst):\n", rounds);
-    std::printf("  UI thread's longest block      %8.1f ms  %8.1f ms   budget %.0f ms: ratio %.2f\n", median(block),
-                maximum(block), kFrameMs, median(block) / kFrameMs);
-    std::printf("  tap to the click playing       %8.1f ms  %8.1f ms   budget %.0f ms: ratio %.2f\n", median(start),
-                maximum(start), kStartMs, median(start) / kStartMs);
-    std::printf("  tap to the click's end         %8.1f ms  %8.1f ms\n", median(end), maximum(end));
-    std::printf("  memory added, settled screen   %8.1f MiB %8.1f MiB  budget %.0f MiB: ratio %.2f\n",
-                median(addedScreen), maximum(addedScreen), kMemoryMb, median(addedScreen) / kMemoryMb);
-    std::printf("  memory added, first frame      %8.1f MiB %8.1f MiB\n", median(addedFrame), maximum(addedFrame));
-    if (failures)
-        std::printf("  the click failed to play in %d runs\n", failures);
+    std::printf("First tap on the membership screen, %d fresh processes per side, sides in turn (median, worst):\n",
+                rounds);
+    for (const auto& [key, name] : sides) {
+        const Figures& g = figures[QString::fromLatin1(key)];
+        std::printf(" %s\n", name);
+        std::printf("  UI thread's longest block      %8.1f ms  %8.1f ms   budget %.0f ms: ratio %.2f\n", median(g.block),
+                    maximum(g.block), kFrameMs, median(g.block) / kFrameMs);
+        std::printf("  tap to the click playing       %8.1f ms  %8.1f ms   budget %.0f ms: ratio %.2f\n", median(g.start),
+                    maximum(g.start), kStartMs, median(g.start) / kStartMs);
+        std::printf("  tap to the click's end         %8.1f ms  %8.1f ms\n", median(g.end), maximum(g.end));
+        std::printf("  memory added, settled screen   %8.1f MiB %8.1f MiB  budget %.0f MiB: ratio %.2f\n",
+                    median(g.addedScreen), maximum(g.addedScreen), kMemoryMb, median(g.addedScreen) / kMemoryMb);
+        std::printf("  memory added, first frame      %8.1f MiB %8.1f MiB\n", median(g.addedFrame), maximum(g.addedFrame));
+        if (g.failures)
+            std::printf("  the click failed to play in %d runs\n", g.failures);
+    }
+    const Figures &ours = figures[QStringLiteral("pcm")], &theirs = figures[QStringLiteral("media")];
+    std::printf("\nRatios, the app's player / a media player (lower is better for us):\n");
+    std::printf("  longest block %.3f, tap to playing %.3f, memory added %.3f\n", median(ours.block) / median(theirs.block),
+                median(ours.start) / median(theirs.start), median(ours.addedScreen) / median(theirs.addedScreen));
     return 0;
 }

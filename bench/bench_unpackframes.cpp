@@ -7,9 +7,9 @@
 //     being unpacked, and over the whole fetch;
 //   - the same archives are unpacked on the window's thread (what the app did
 //     before), to show that the probe sees a blocked window.
-// The sides take turns run by run. The level's archives are made larger than
-// the demo content (40 pictures of 150 kB, 40 sounds of 40 kB, both barely
-// compressible), the size of a real level. Run by hand:
+// The sides take turns run by run. The level's archives are made far larger
+// than the demo content (40 pictures of 600 kB and 40 sounds of 120 kB that
+// deflate to about half), so that unpacking takes longer than a frame. Run by hand:
 //   build/bench/bench_unpackframes [rounds]
 #include "ContentFixtures.h"
 #include "Interleaved.h"
@@ -22,6 +22,7 @@
 #include "main/services/Yukleyici.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
@@ -47,8 +48,9 @@ QByteArray noise(int bytes, quint32 seed)
 {
     QRandomGenerator g(seed);
     QByteArray b(bytes, Qt::Uninitialized);
+    // Sixteen letters: deflate halves it, and inflating it is real work.
     for (char& c : b)
-        c = char(g.bounded(256));
+        c = char('a' + g.bounded(16));
     return b;
 }
 
@@ -120,8 +122,8 @@ int main(int argc, char** argv)
     QTemporaryDir content, standinData;
     QList<ZipEntry> sounds{{QStringLiteral("1/"), {}, ZipEntry::Folder}}, pictures{{QStringLiteral("1/"), {}, ZipEntry::Folder}};
     for (int n = 1; n <= 40; ++n) {
-        sounds.append({QStringLiteral("1/%1.mp3").arg(n), noise(40 * 1024, n)});
-        pictures.append({QStringLiteral("1/%1.jpg").arg(n), noise(150 * 1024, 100 + n)});
+        sounds.append({QStringLiteral("1/%1.mp3").arg(n), noise(120 * 1024, n)});
+        pictures.append({QStringLiteral("1/%1.jpg").arg(n), noise(600 * 1024, 100 + n)});
     }
     const QMap<QString, QByteArray> archives{
         {kSounds, makeZip(sounds)},
@@ -254,8 +256,11 @@ int main(int argc, char** argv)
             {kTurkish, root + QStringLiteral("/textler")},
             {kEnglish, root + QStringLiteral("/textler")},
         };
+        auto copyOf = [](const QString& folder, const QString& archive) {
+            return folder + QLatin1Char('/') + QFileInfo(archive).fileName();
+        };
         for (const auto& [archive, folder] : targets)
-            if (!writeFile(folder + QStringLiteral("/file.zip"), archives.value(archive)))
+            if (!writeFile(copyOf(folder, archive), archives.value(archive)))
                 return -1.0;
         const qint64 from = frames.now();
         bool ok = true;
@@ -264,7 +269,10 @@ int main(int argc, char** argv)
         QTimer turn;
         QObject::connect(&turn, &QTimer::timeout, &app, [&] {
             const auto& [archive, folder] = targets[next++];
-            ok = Zip(folder).unziple(folder + QStringLiteral("/file.zip")).ok && ok;
+            const ZipResult r = Zip(folder).unziple(copyOf(folder, archive));
+            if (!r.ok)
+                std::fprintf(stderr, "%s: %s\n", qPrintable(archive), qPrintable(r.error));
+            ok = r.ok && ok;
             if (next == targets.size())
                 turn.stop();
         });

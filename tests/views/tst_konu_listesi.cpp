@@ -122,6 +122,13 @@ private slots:
         }
         QCOMPARE(findItem(tileAt(list, 1), QStringLiteral("title"))->property("text").toString(), title2);
         QVERIFY(findItem(tileAt(list, 2), QStringLiteral("lock"))->isVisible());
+        // What a screen reader says: number, title, progress or lock.
+        const QVariantList two = {2, title2, 100}, three = {3, tileAt(list, 2)->property("title"), 0};
+        QCOMPARE(tileAt(list, 1)->property("accessibleName").toString(),
+                 ResourceManager::instance()->getString(QStringLiteral("buttons"), QStringLiteral("LEVEL_TILE"), two));
+        QCOMPARE(tileAt(list, 2)->property("accessibleName").toString(),
+                 ResourceManager::instance()->getString(QStringLiteral("buttons"), QStringLiteral("LEVEL_TILE_LOCKED"),
+                                                        three));
         QVERIFY(!findItem(tileAt(list, 1), QStringLiteral("lock"))->isVisible());
         QVERIFY(f.loaded()); // an offline build marks the installation too
         QCOMPARE(f.server.requestCount(), 0);

@@ -146,8 +146,11 @@ QString Zip::unpack(const QString& archivePath) const
         return QStringLiteral("not a readable zip archive");
     uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
     QBuffer device;
-    if (mapped)
+    if (mapped) {
         device.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(file.size())));
+        // Unbuffered: reads copy straight from the map, not through the device's own buffer.
+        device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
     QuaZip zip(mapped ? static_cast<QIODevice*>(&device) : static_cast<QIODevice*>(&file));
     if (!zip.open(QuaZip::mdUnzip))
         return QStringLiteral("not a readable zip archive");
@@ -204,9 +207,10 @@ QString Zip::unpack(const QString& archivePath) const
     };
     int count = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFileInfo64 info;
-        if (!zip.getCurrentFileInfo(&info))
-            return QStringLiteral("an entry cannot be read");
+        // The list read above holds the entries in this order: no second decoding of each.
+        if (count >= infos.size())
+            return QStringLiteral("the archive ends early");
+        const QuaZipFileInfo64& info = infos.at(count);
         ++count;
         const QString dest = QDir::cleanPath(rootSlash + info.name);
         if (dest != root && !dest.startsWith(rootSlash))
