@@ -19,6 +19,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <optional>
+
 using namespace TestSupport;
 
 namespace {
@@ -461,6 +463,7 @@ private slots:
         QTest::newRow("shipped file missing") << "noShippedFile" << "STARTUP_COPY_ERROR";
         QTest::newRow("folder tree blocked") << "blockedTree" << "STARTUP_FOLDER_ERROR";
         QTest::newRow("learner's main language unknown") << "badMainLang" << "STARTUP_DB_ERROR";
+        QTest::newRow("file held by another process") << "held" << "STARTUP_DB_ERROR";
     }
 
     void learnerIsToldWhenNoScreenCanBePushed()
@@ -480,12 +483,29 @@ private slots:
             QFile blocker(storage.filePath(QStringLiteral("videvirazo")));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         } else {
-            seed(storage.installDatabase(), {99, 2, 3});
+            seed(storage.installDatabase(), {fault == QLatin1String("held") ? 1 : 99, 2, 3});
             storage.makeContentTree();
             QVERIFY(QDir().mkpath(storage.filePath(QStringLiteral("videvirazo/sesler/ingilizce"))));
         }
+        // A file locked by someone else cannot be checked; it is not taken for a damaged one.
+        const QString holderName = QStringLiteral("tst_baslangic_holder");
+        std::optional<QSqlDatabase> holder;
+        if (fault == QLatin1String("held")) {
+            holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holderName);
+            holder->setDatabaseName(storage.filePath(baslangic::dbName()));
+            QVERIFY(holder->open());
+            QVERIFY(QSqlQuery(*holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        }
 
         Run r = startAndWait();
+        if (holder) {
+            QSqlQuery(*holder).exec(QStringLiteral("ROLLBACK"));
+            holder->close();
+            holder.reset();
+            QSqlDatabase::removeDatabase(holderName);
+            QVERIFY(QDir(storage.path()).entryList({baslangic::dbName() + QStringLiteral(".damaged-*")}).isEmpty());
+            QVERIFY(DbConnection::fileIsIntact(storage.filePath(baslangic::dbName())));
+        }
         QCOMPARE(r.failure, key);
         QCOMPARE(r.app->depth(), 1);
         const QList<PopupDialog*> open = PopupDialog::openPopups();
