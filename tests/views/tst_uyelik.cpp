@@ -197,6 +197,38 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // The language grid works from the keyboard: it starts on the first tile,
+    // an arrow moves on, Enter chooses; tiles carry their names.
+    void languageGridByKeyboard()
+    {
+        QmlWarningGuard guard;
+        OnboardingApp a;
+        QVERIFY(a.start());
+        a.screen->goTo(QStringLiteral("SelectMainLang"));
+        QQuickItem* page = a.settled(QStringLiteral("SelectMainLang"));
+        QVERIFY(page);
+        QQuickItem* grid = findItem(page, QStringLiteral("lstMainLang"));
+        QTRY_VERIFY(grid->property("count").toInt() > 2);
+        QTRY_VERIFY(grid->hasActiveFocus());
+        const QList<QObject*> langs = page->property("langs").value<QList<QObject*>>();
+        QCOMPARE(grid->property("currentIndex").toInt(), 0);
+        QTest::keyClick(a.window(), Qt::Key_Right);
+        QCOMPARE(grid->property("currentIndex").toInt(), 1);
+        const int second = langs.at(1)->property("id").toInt();
+        QQuickItem* tile = findItem(page, QStringLiteral("lang_%1").arg(second));
+        QVERIFY(tile);
+        QObject* acc = nullptr;
+        for (QObject* o : tile->children())
+            if (QLatin1String(o->metaObject()->className()) == QLatin1String("QQuickAccessibleAttached"))
+                acc = o;
+        QVERIFY(acc);
+        QCOMPARE(acc->property("name").toString(), tileTitle(page, second));
+        QTest::keyClick(a.window(), Qt::Key_Return);
+        QCOMPARE(a.screen->flow()->user().mainlang, second);
+        QVERIFY(a.settled(QStringLiteral("SelectLearningLang")));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
     // A selection change without a row: the page's text in the OK alert, list disabled.
     void noSelectionShowsTheAlert_data()
     {
