@@ -127,7 +127,7 @@ int main(int argc, char** argv)
 
     auto ours = [&] {
         auto* data = new ViewData;
-        data->user = learner;
+        data->setUser(learner);
         QElapsedTimer clock;
         clock.start();
         auto* list = qobject_cast<konu_listesi*>(shell->push(dorv::screenUrl(QStringLiteral("konu_listesi")), data));

@@ -189,18 +189,18 @@ private slots:
 
         auto* data = r.pushed->property("viewData").value<ViewData*>();
         QVERIFY(data);
-        QCOMPARE(data->mainLink, baslangic::contentBase());
-        QVERIFY(data->mainLink.endsWith(QLatin1Char('/')));
-        QCOMPARE(data->mainFile, storage.path());
-        QCOMPARE(data->mainFolder, QStringLiteral("videvirazo"));
+        QCOMPARE(data->mainLink(), baslangic::contentBase());
+        QVERIFY(data->mainLink().endsWith(QLatin1Char('/')));
+        QCOMPARE(data->mainFile(), storage.path());
+        QCOMPARE(data->mainFolder(), QStringLiteral("videvirazo"));
 
         if (routeCase == 3) {
-            QCOMPARE(data->user, UserObj{});
+            QCOMPARE(data->user(), UserObj{});
             QVERIFY(!data->learnl());
         } else {
-            QCOMPARE(data->user.id, 7);
-            QCOMPARE(data->user.mainlang, userMainlang);
-            QCOMPARE(data->user.email, QStringLiteral("ayse@example.org"));
+            QCOMPARE(data->user().id, 7);
+            QCOMPARE(data->user().mainlang, userMainlang);
+            QCOMPARE(data->user().email, QStringLiteral("ayse@example.org"));
             QVERIFY(data->learnl());
             QCOMPARE(data->learnl()->id(), activeLang);
         }
@@ -210,11 +210,11 @@ private slots:
             QVERIFY(data->levelobje());
             QCOMPARE(data->levelobje()->levelno(), activeLevel);
             QCOMPARE(data->levelobje()->learninglangid(), activeLang);
-            QCOMPARE(data->lessonNo, activeLevel);
+            QCOMPARE(data->lessonNo(), activeLevel);
         } else {
             QVERIFY(!data->mainl());
             QVERIFY(!data->levelobje());
-            QCOMPARE(data->lessonNo, 0);
+            QCOMPARE(data->lessonNo(), 0);
         }
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
@@ -295,7 +295,7 @@ private slots:
         Run second = startAndWait();
         QVERIFY(second.pushed);
         QCOMPARE(second.pushed->objectName(), QStringLiteral("konu_listesi"));
-        QCOMPARE(second.pushed->property("viewData").value<ViewData*>()->user.id, 7);
+        QCOMPARE(second.pushed->property("viewData").value<ViewData*>()->user().id, 7);
         QVERIFY(digest(db) == before);
 
         // Returning to the first screen routes again, without a copy.
@@ -344,15 +344,15 @@ private slots:
         QCOMPARE(r.pushed->objectName(), QStringLiteral("konu_listesi"));
         auto* data = r.pushed->property("viewData").value<ViewData*>();
         QVERIFY(data);
-        QCOMPARE(data->mainFolder, QStringLiteral("videvirazo"));
-        QCOMPARE(data->user.id, 7);
-        QCOMPARE(data->user.user, QStringLiteral("Ayşe"));
-        QCOMPARE(data->user.mainlang, 1);
+        QCOMPARE(data->mainFolder(), QStringLiteral("videvirazo"));
+        QCOMPARE(data->user().id, 7);
+        QCOMPARE(data->user().user, QStringLiteral("Ayşe"));
+        QCOMPARE(data->user().mainlang, 1);
         QVERIFY(data->mainl() && data->learnl() && data->levelobje());
         QCOMPARE(data->mainl()->eng(), QStringLiteral("Turkish"));
         QCOMPARE(data->learnl()->eng(), QStringLiteral("English"));
         QCOMPARE(data->levelobje()->levelno(), 3);
-        QCOMPARE(data->lessonNo, 3);
+        QCOMPARE(data->lessonNo(), 3);
         QVERIFY(QTest::qWaitForWindowExposed(r.app->window()));
         QTRY_VERIFY(PopupDialog::openPopups().isEmpty());
         screenshot(r.app->window(), QStringLiteral("konu_listesi_from_start"));

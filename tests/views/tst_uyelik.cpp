@@ -118,7 +118,7 @@ private slots:
         QTRY_VERIFY(qobject_cast<uyelik*>(app->activeScreen()));
         auto* screen = qobject_cast<uyelik*>(app->activeScreen());
         QVERIFY(screen->viewData());
-        QCOMPARE(screen->viewData()->mainFolder, QStringLiteral("videvirazo"));
+        QCOMPARE(screen->viewData()->mainFolder(), QStringLiteral("videvirazo"));
         QVERIFY(screen->currentPage());
         QCOMPARE(screen->currentPage()->objectName(), QStringLiteral("loginMain"));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
