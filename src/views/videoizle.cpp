@@ -67,7 +67,7 @@ QString videoizle::videoFile(const ViewData& data, const LevelObj& level, const 
     const langObje* learning = data.learnl();
     const QString folder = (main ? main->sortlang() : QString()) + (learning ? learning->sortlang() : QString())
         + QString::number(level.levelno());
-    return data.mainFile + QLatin1Char('/') + data.mainFolder + QStringLiteral("/contents/") + folder
+    return data.mainFile() + QLatin1Char('/') + data.mainFolder() + QStringLiteral("/contents/") + folder
         + QStringLiteral("/video/") + record.name() + QStringLiteral(".mp4");
 }
 
@@ -108,14 +108,13 @@ void videoizle::enter()
 {
     if (!m_data || m_leaving)
         return;
-    m_data->successMesage = alert(QStringLiteral("COMPLATE_VIDEO"));
-    m_data->game = QStringLiteral("video");
-    m_data->touch();
+    m_data->setSuccessMesage(alert(QStringLiteral("COMPLATE_VIDEO")));
+    m_data->setGame(QStringLiteral("video"));
     try {
         SqLiteService db;
         if (LevelObj* given = m_data->levelobje()) {
             m_level = db.getLevel(*given, this);
-            m_stored = db.getVideo(*given, m_data->user.mainlang, this);
+            m_stored = db.getVideo(*given, m_data->user().mainlang, this);
         }
     } catch (const DbError& e) {
         qWarning().noquote() << "video screen: level not read:" << e.message();
@@ -137,7 +136,7 @@ void videoizle::ask()
     m_login = new Login(this);
     connect(m_login, &Login::success, this, [this] { onReply(true, m_login->getData().toUtf8()); });
     connect(m_login, &Login::error, this, [this] { onReply(false, {}); });
-    m_login->getLessonContents(m_data->user, *m_level);
+    m_login->getLessonContents(m_data->user(), *m_level);
 }
 
 void videoizle::onReply(bool ok, const QByteArray& body)

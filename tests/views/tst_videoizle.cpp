@@ -118,7 +118,7 @@ private slots:
                            + QString::number(p->property("progressShown").toBool());
         });
         QTRY_COMPARE(players.made, 1);
-        QCOMPARE(data->game, QStringLiteral("video"));
+        QCOMPARE(data->game(), QStringLiteral("video"));
 
         QCOMPARE(f.server.requestCount("getlessoncontents"), 1);
         const StandInRequest asked = *f.server.lastRequest("getlessoncontents");
@@ -153,8 +153,8 @@ private slots:
         QCOMPARE(players.log, (QStringList{"stop", "release"}));
         QCOMPARE(f.levelValue("video").toInt(), 1);
         QCOMPARE(f.value("SELECT COUNT(*) FROM contents").toInt(), 0);
-        QCOMPARE(data->game, QStringLiteral("video"));
-        QCOMPARE(data->successMesage, MenuApp::text("alerts", "COMPLATE_VIDEO"));
+        QCOMPARE(data->game(), QStringLiteral("video"));
+        QCOMPARE(data->successMesage(), MenuApp::text("alerts", "COMPLATE_VIDEO"));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
