@@ -1,0 +1,19 @@
+#include "speakcart.h"
+
+#include "kompanent/WordKart.h"
+
+speakcart::speakcart(QQuickItem* parent) : QQuickItem(parent)
+{
+    connect(this, &QQuickItem::widthChanged, this, &speakcart::sizeChanged);
+    connect(this, &speakcart::cardChanged, this, &speakcart::sizeChanged);
+}
+
+QString speakcart::fontFamily() const { return WordKart::familyFor(m_sortlang); }
+
+int speakcart::fontSize() const { return WordKart::sizeFor(m_learning, width()); }
+
+void speakcart::translate()
+{
+    m_translated = !m_translated;
+    emit cardChanged();
+}
