@@ -189,6 +189,7 @@ Konusma {
     Row {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
+        height: 56
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
         SkinButton {

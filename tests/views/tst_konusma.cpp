@@ -74,6 +74,8 @@ private slots:
     // again, counter 7, and no timer left once the screen is left.
     void oneCycle()
     {
+        // Real time here: the elapsed label is read at its first second.
+        Timers::setScale(1.0);
         Speaking s(6);
         s.f.sounds.failMissingFiles = false;
         s.f.sounds.left = 0.5f;
