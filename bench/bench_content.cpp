@@ -111,11 +111,13 @@ int main(int argc, char** argv)
     };
 
     ViewData data;
-    data.mainFile = storage.path();
-    data.mainFolder = QStringLiteral("videvirazo");
-    data.user.id = 1;
-    data.user.mainlang = 1;
-    data.lessonNo = 1;
+    data.setMainFile(storage.path());
+    data.setMainFolder(QStringLiteral("videvirazo"));
+    data.editUser([](UserObj& u) {
+        u.id = 1;
+        u.mainlang = 1;
+    });
+    data.setLessonNo(1);
     data.setLearnl(SqLiteService().getLangByID(2));
     auto clearWords = [&] {
         {

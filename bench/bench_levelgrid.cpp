@@ -5,6 +5,7 @@
 //   build/bench/bench_levelgrid [rounds]
 #include "AppFixture.h"
 #include "ProviderDoubles.h"
+#include "Interleaved.h"
 #include "TestSupport.h"
 
 #include "Alerts/PopupDialog.h"
@@ -25,7 +26,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 Q_IMPORT_QML_PLUGIN(DorvPlugin)
 
@@ -98,12 +98,6 @@ double untilFrame(QQuickWindow* window, const QElapsedTimer& clock, const std::f
     return clock.nsecsElapsed() / 1e6;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -133,7 +127,7 @@ int main(int argc, char** argv)
 
     auto ours = [&] {
         auto* data = new ViewData;
-        data->user = learner;
+        data->setUser(learner);
         QElapsedTimer clock;
         clock.start();
         auto* list = qobject_cast<konu_listesi*>(shell->push(dorv::screenUrl(QStringLiteral("konu_listesi")), data));
@@ -155,23 +149,14 @@ int main(int argc, char** argv)
         return ms;
     };
 
-    // One unmeasured turn each: QML components compile on first use.
-    ours();
-    anchor();
-    std::vector<double> a, b, ratios;
-    for (int i = 0; i < rounds; ++i) {
-        const bool oursFirst = i % 2 == 0;
-        const double first = oursFirst ? ours() : anchor();
-        const double second = oursFirst ? anchor() : ours();
-        const double o = oursFirst ? first : second;
-        const double t = oursFirst ? second : first;
-        a.push_back(o);
-        b.push_back(t);
-        ratios.push_back(o / t);
-    }
-    std::printf("level grid, 180 tiles, push to first frame (%d rounds, taking turns)\n", rounds);
-    std::printf("  level list from the database  median %8.3f ms\n", median(a));
-    std::printf("  bare GridView, 180 delegates   median %8.3f ms\n", median(b));
-    std::printf("  ratio (median of the rounds)   %.3f   target <= 1.5\n", median(ratios));
+    Interleaved sides;
+    sides.addMeasured(QStringLiteral("level list from the database"), ours);
+    sides.addMeasured(QStringLiteral("bare GridView, 180 delegates"), anchor);
+    if (!sides.run(rounds))
+        return 1;
+    sides.printTable("level grid, 180 tiles, push to first frame (taking turns)");
+    sides.printRatio("level list / bare grid", QStringLiteral("level list from the database"),
+                     QStringLiteral("bare GridView, 180 delegates"));
+    std::printf("  target <= 1.5\n");
     return 0;
 }

@@ -199,11 +199,13 @@ int main(int argc, char** argv)
     // The app's way: the level card's downloader fetches and unpacks.
     auto fetch = [&] {
         ViewData data;
-        data.mainFile = storage->path();
-        data.mainFolder = QStringLiteral("videvirazo");
-        data.mainLink = base;
-        data.user.id = 7;
-        data.user.mainlang = 1;
+        data.setMainFile(storage->path());
+        data.setMainFolder(QStringLiteral("videvirazo"));
+        data.setMainLink(base);
+        data.editUser([](UserObj& u) {
+            u.id = 7;
+            u.mainlang = 1;
+        });
         LevelObj level;
         level.setId(1);
         level.setLevelno(1);

@@ -65,7 +65,7 @@ private slots:
         QmlWarningGuard guard;
         auto app = startApp(views.screen(QStringLiteral("first")));
         auto* data = new ViewData;
-        data->mainFolder = QStringLiteral("videvirazo");
+        data->setMainFolder(QStringLiteral("videvirazo"));
         QPointer<ViewData> watch(data);
         QQuickItem* second = app->push(views.screen(QStringLiteral("second")), data);
         QVERIFY(second);

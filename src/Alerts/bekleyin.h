@@ -23,6 +23,14 @@ public:
     void setValue(qreal percent);
     // What a downloader moves: an object whose "value" runs from 0 to 100.
     QObject* rngLoad() { return this; }
+    // Moves the bar with a downloader's `progress` (0 to 100) while both live;
+    // the downloader knows nothing of the dialog.
+    template <class Source>
+    void follow(Source* source)
+    {
+        setValue(source->progress());
+        connect(source, &Source::progressChanged, this, [this, source] { setValue(source->progress()); });
+    }
 
 signals:
     void valueChanged();

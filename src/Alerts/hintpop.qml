@@ -84,6 +84,8 @@ Popup {
                 objectName: "webView"
                 Accessible.role: Accessible.Document
                 Accessible.name: ResourceManager.getString("buttons", "A11Y_HINT_PAGE")
+                // Loads started elsewhere and stopped.
+                property int turnedBack: 0
                 function showPage() { loadHtml(popup.dialog.page, popup.dialog.pageBase) }
                 // The page has no links, forms or scripts; should anything still
                 // start another load, it is stopped and the page shown again.
@@ -94,6 +96,7 @@ Popup {
                 Component.onCompleted: showPage()
                 onLoadingChanged: (request) => {
                     if (request.status === WebView.LoadStartedStatus && !isPage(request.url)) {
+                        ++turnedBack
                         stop()
                         showPage()
                     }

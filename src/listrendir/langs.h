@@ -14,7 +14,6 @@ class langs : public LangRenderer
     Q_PROPERTY(bool turkish READ turkish WRITE setTurkish NOTIFY changed)
     Q_PROPERTY(QString label READ label NOTIFY changed)
     Q_PROPERTY(QUrl icon READ icon NOTIFY changed)
-    Q_PROPERTY(QString code READ code NOTIFY changed)
 
 public:
     explicit langs(QQuickItem* parent = nullptr);
@@ -23,8 +22,6 @@ public:
     void setTurkish(bool on);
     QString label() const;
     QUrl icon() const;
-    // Two-letter code, drawn in the circle when the icon file is missing.
-    QString code() const { return lang() ? lang()->sortlang().toUpper() : QString(); }
 
 signals:
     void changed();

@@ -5,6 +5,8 @@ LangsTile {
     id: tile
     implicitWidth: 110
     implicitHeight: 130
+    Accessible.role: Accessible.ListItem
+    Accessible.name: label
 
     Column {
         anchors.fill: parent
@@ -25,15 +27,6 @@ LangsTile {
                 color: "#ffffff"
                 border.color: "#90caf9"
                 border.width: 2
-
-                Text {
-                    anchors.centerIn: parent
-                    visible: tile.icon.toString() === ""
-                    text: tile.code
-                    color: "#1565c0"
-                    font.bold: true
-                    font.pixelSize: bg.height * 0.32
-                }
             }
 
             Image {
@@ -46,6 +39,22 @@ LangsTile {
                 source: tile.icon
                 visible: source.toString() !== ""
             }
+            // On the badge's white disc, or alone in the circle.
+            Text {
+                objectName: "mark"
+                anchors.centerIn: bg
+                width: bg.width * (icon.visible ? 0.34 : 0.6)
+                height: bg.height * 0.3
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 10
+                text: tile.mark
+                color: "#15476e"
+                font.family: tile.markFont
+                font.bold: true
+                font.pixelSize: bg.height * 0.3
+            }
         }
 
         Text {
@@ -56,7 +65,7 @@ LangsTile {
             elide: Text.ElideRight
             text: tile.label
             color: "#ffffff"
-            font.pixelSize: Math.max(12, tile.width * 0.13)
+            font.pixelSize: Math.max(16, tile.width * 0.13)
         }
     }
 }

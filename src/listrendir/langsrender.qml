@@ -1,6 +1,8 @@
 import QtQuick
 import Dorv
 
+// A list row of a language: its badge with the language's mark in its own
+// script, and its name.
 LangsRender {
     id: row
     implicitWidth: 300
@@ -22,13 +24,22 @@ LangsRender {
         visible: !icon.visible
         radius: width / 2
         color: "#e3f2fd"
-        Text {
-            anchors.centerIn: parent
-            text: row.lang ? row.lang.sortlang.toUpperCase() : ""
-            color: "#1565c0"
-            font.bold: true
-            font.pixelSize: 18
-        }
+    }
+    // On the badge's white disc.
+    Text {
+        objectName: "mark"
+        anchors.centerIn: icon
+        width: icon.width * 0.5
+        height: icon.height * 0.4
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 10
+        text: row.mark
+        color: "#15476e"
+        font.family: row.markFont
+        font.bold: true
+        font.pixelSize: 18
     }
     Text {
         objectName: "label"

@@ -2,12 +2,28 @@
 
 #include "main/yardim/general.h"
 #include "platform/AppPaths.h"
+#include "platform/ResourceManager.h"
 
 #include <QFile>
 
 #include <algorithm>
 
-levellist::levellist(QQuickItem* parent) : QQuickItem(parent) {}
+levellist::levellist(QQuickItem* parent) : QQuickItem(parent)
+{
+    connect(this, &levellist::levelChanged, this, &levellist::accessibleNameChanged);
+    connect(ResourceManager::instance(), &ResourceManager::localeChainChanged, this,
+            &levellist::accessibleNameChanged);
+}
+
+QString levellist::accessibleName() const
+{
+    if (!m_level)
+        return {};
+    return ResourceManager::instance()->getString(QStringLiteral("buttons"),
+                                                  open() ? QStringLiteral("LEVEL_TILE")
+                                                         : QStringLiteral("LEVEL_TILE_LOCKED"),
+                                                  {number(), title(), percent()});
+}
 
 QUrl levellist::iconFor(int levelId)
 {

@@ -20,6 +20,8 @@ class levellist : public QQuickItem
     Q_PROPERTY(int percent READ percent NOTIFY levelChanged)
     Q_PROPERTY(bool open READ open NOTIFY levelChanged)
     Q_PROPERTY(bool complete READ complete NOTIFY levelChanged)
+    // What a screen reader says for the tile, in the interface language.
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY accessibleNameChanged)
 
 public:
     explicit levellist(QQuickItem* parent = nullptr);
@@ -38,9 +40,11 @@ public:
     int percent() const { return m_level ? percentOf(*m_level) : 0; }
     bool open() const { return m_level && m_level->isopen() != 0; }
     bool complete() const { return m_level && m_level->iscomplate() != 0; }
+    QString accessibleName() const;
 
 signals:
     void levelChanged();
+    void accessibleNameChanged();
 
 private:
     QPointer<LevelObj> m_level;

@@ -16,8 +16,7 @@ Levellist {
     Component.onCompleted: if (GridView.view) GridView.view.rowAdded(index)
 
     Accessible.role: Accessible.Button
-    Accessible.name: ResourceManager.getString("buttons", tile.open ? "LEVEL_TILE" : "LEVEL_TILE_LOCKED",
-                                               [tile.number, tile.title, tile.percent])
+    Accessible.name: tile.accessibleName
     Accessible.onPressAction: if (GridView.view) GridView.view.tileTapped(index)
 
     Item {
@@ -74,7 +73,7 @@ Levellist {
             width: 30
             height: 30
             sourceSize: Qt.size(30, 30)
-            source: "qrc:/Dorv/skins/images/lock.svg"
+            source: tile.open ? "" : "qrc:/Dorv/skins/images/lock.svg"
         }
     }
     Rectangle {

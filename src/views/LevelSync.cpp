@@ -102,7 +102,7 @@ void LevelSync::getClasses()
         return end(false);
     Login* l = newRequest();
     DORV_ON_REPLY(l, onClasses);
-    l->getClasses(m_data->user.id);
+    l->getClasses(m_data->user().id);
 }
 
 void LevelSync::onClasses(bool ok, const QString& body)
@@ -137,7 +137,7 @@ void LevelSync::getUserLevels()
         return end(false);
     Login* l = newRequest();
     DORV_ON_REPLY(l, onUserLevels);
-    l->getuserlevels(m_data->user.id, m_data->learnl()->id());
+    l->getuserlevels(m_data->user().id, m_data->learnl()->id());
 }
 
 void LevelSync::onUserLevels(bool ok, const QString& body)
@@ -158,7 +158,7 @@ void LevelSync::userControl(const QJsonObject& serverUser)
     if (!m_data)
         return;
     const int id = intOf(serverUser.value(QStringLiteral("customer_id")));
-    if (id == 0 || id != m_data->user.id) {
+    if (id == 0 || id != m_data->user().id) {
         qCInfo(lcSync) << "learner data of another account skipped:" << id;
         return;
     }
@@ -178,7 +178,7 @@ void LevelSync::userControl(const QJsonObject& serverUser)
             m_db->updateUser(local);
             // The record the screens carry changes with the stored row, so
             // no later screen writes the old balance back.
-            UserObj carried = m_data->user;
+            UserObj carried = m_data->user();
             carried.email = email;
             carried.puan = serverPoints;
             carried.langcoin = coins;
@@ -220,7 +220,7 @@ void LevelSync::levelControl(const QJsonArray& levels)
 {
     if (!m_data || !m_data->learnl())
         return;
-    const int userId = m_data->user.id;
+    const int userId = m_data->user().id;
     const int langId = m_data->learnl()->id();
     const int count = levelCount();
     for (const QJsonValue& v : levels) {
@@ -253,10 +253,10 @@ void LevelSync::upload(LevelObj& local)
 {
     // The navigation object names this level, so its own words give the points.
     ViewData names;
-    names.user = m_data->user;
+    names.setUser(m_data->user());
     names.setMainl(m_data->mainl());
     names.setLearnl(m_data->learnl());
-    names.lessonNo = local.levelno() ? local.levelno() : local.levelid();
+    names.setLessonNo(local.levelno() ? local.levelno() : local.levelid());
     detachedLogin()->updatelevel(local, names);
 }
 
@@ -271,7 +271,7 @@ void LevelSync::syncWords(const LevelObj& level)
         const int score = scores.at(i).digitValue();
         if (score < 0 || score > 4)
             continue;
-        m_db->senkronizeWords(key, i + 1, score, m_data->user.id);
+        m_db->senkronizeWords(key, i + 1, score, m_data->user().id);
     }
 }
 
@@ -289,7 +289,7 @@ void LevelSync::konulariOlustur()
     }
     Login* l = newRequest();
     DORV_ON_REPLY(l, onOpenLevels);
-    l->getlevels(classId, m_data->user.id);
+    l->getlevels(classId, m_data->user().id);
 }
 
 void LevelSync::onOpenLevels(bool ok, const QString& body)
@@ -318,7 +318,7 @@ void LevelSync::onOpenLevels(bool ok, const QString& body)
         ids = {2}; // a new account starts on level 2
     if (!ids.isEmpty()) {
         try {
-            m_db->setOpenLevels(m_data->user, m_data->learnl()->id(), ids);
+            m_db->setOpenLevels(m_data->user(), m_data->learnl()->id(), ids);
         } catch (const DbError& e) {
             qCWarning(lcSync) << "open levels not stored:" << e.message();
         }

@@ -13,7 +13,7 @@ void PendingScreen::setViewData(ViewData* data)
         disconnect(m_data, nullptr, this, nullptr);
     m_data = data;
     if (m_data)
-        connect(m_data, &ViewData::changed, this, &PendingScreen::viewDataChanged);
+        ScreenSummary::watch(m_data, this, [this] { emit viewDataChanged(); });
     emit viewDataChanged();
 }
 
@@ -29,8 +29,8 @@ void PendingScreen::setScreenName(const QString& name)
 QString PendingScreen::summary() const
 {
     QString text = ScreenSummary::describe(m_name, m_data);
-    if (m_data && !m_data->soruTipi.isEmpty())
-        text += QStringLiteral("\nsoruTipi: ") + m_data->soruTipi;
+    if (m_data && !m_data->soruTipi().isEmpty())
+        text += QStringLiteral("\nsoruTipi: ") + m_data->soruTipi();
     return text;
 }
 

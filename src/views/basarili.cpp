@@ -94,10 +94,10 @@ void basarili::create()
     basla();
     if (m_level)
         m_next = general().findNextGame(*m_level);
-    const QString file = AppPaths::appFile(QStringLiteral("assets/gameicons/%1.png").arg(m_data->game));
+    const QString file = AppPaths::appFile(QStringLiteral("assets/gameicons/%1.png").arg(m_data->game()));
     m_icon = QFile::exists(file) ? QUrl::fromLocalFile(file) : QUrl();
     m_title = general().moral();
-    m_message = m_data->successMesage + QLatin1Char(' ') + m_next.successMesage;
+    m_message = m_data->successMesage() + QLatin1Char(' ') + m_next.successMesage;
     emit shownChanged();
     m_facebook = new FacebookHelper(this);
 }
@@ -106,17 +106,16 @@ void basarili::basla()
 {
     new Sescal(QStringLiteral("sesler/youwin.mp3"));
     // The coins go to the learner record the navigation object carries.
-    m_data->user.langcoin += Reward;
-    m_data->touch();
+    m_data->editUser([](UserObj& u) { u.langcoin += Reward; });
     try {
-        SqLiteService().bakiyeGuncelle(m_data->user);
+        SqLiteService().bakiyeGuncelle(m_data->user());
     } catch (const DbError& e) {
         qWarning().noquote() << "success screen: balance not stored:" << e.message();
     }
-    fireAndForget()->userUpdate(m_data->user);
+    fireAndForget()->userUpdate(m_data->user());
     if (!m_level)
         return;
-    earnFlags(m_data->game, *m_level);
+    earnFlags(m_data->game(), *m_level);
     try {
         SqLiteService().updatelevels(*m_level);
     } catch (const DbError& e) {
@@ -132,8 +131,7 @@ void basarili::continueTapped()
     PopUpUtils().closeAllPopups();
     m_facebook->logEvent(QStringLiteral("fb_mobile_level_achieved"), 1, {{QStringLiteral("fb_level"), 2}});
     if (m_next.game == QLatin1String("exam")) {
-        m_data->soruTipi = QStringLiteral("r");
-        m_data->touch();
+        m_data->setSoruTipi(QStringLiteral("r"));
     }
     leave(screenFor(m_next.game.isEmpty() ? QStringLiteral("finish") : m_next.game));
 }

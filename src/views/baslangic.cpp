@@ -169,9 +169,9 @@ void baslangic::databaseStep()
     delete m_db;
     m_db = new SqLiteService(this);
     auto* data = new ViewData(this); // given up with this start view
-    data->mainLink = contentBase();
-    data->mainFile = AppPaths::storageFolder();
-    data->mainFolder = kFolder;
+    data->setMainLink(contentBase());
+    data->setMainFile(AppPaths::storageFolder());
+    data->setMainFolder(kFolder);
     try {
         m_db->modifyTable();
     } catch (const DbError&) {
@@ -196,7 +196,7 @@ void baslangic::databaseStep()
         if (user && active && level && sounds >= 1) {
             std::unique_ptr<langObje> mainl(m_db->getLangByID(user->mainlang));
             std::unique_ptr<langObje> learnl(m_db->getLangByID(level->learninglangid()));
-            data->lessonNo = level->levelno();
+            data->setLessonNo(level->levelno());
             data->setLevelobje(level.release());
             data->setMainl(mainl.release());
             data->setLearnl(learnl.release());

@@ -233,7 +233,7 @@ void egzersizler::restoreScores()
     for (int i = 0; i < scores.size(); ++i) {
         const int digit = scores.at(i).digitValue();
         if (digit >= 0)
-            db.senkronizeWords(key, i + 1, digit, m_data->user.id);
+            db.senkronizeWords(key, i + 1, digit, m_data->user().id);
     }
 }
 
@@ -265,7 +265,7 @@ void egzersizler::create()
         }
         if (LevelObj* given = m_data->levelobje()) {
             delete m_video;
-            m_video = db.getVideo(*given, m_data->user.mainlang, this);
+            m_video = db.getVideo(*given, m_data->user().mainlang, this);
             delete m_level;
             m_level = db.getLevel(*given, this);
         }
@@ -333,10 +333,8 @@ void egzersizler::tapStep(const QString& name)
         m_data->setLearnl(m_learnl);
     if (m_mainl && m_data->mainl() != m_mainl)
         m_data->setMainl(m_mainl);
-    if (!t.soruTipi.isEmpty()) {
-        m_data->soruTipi = t.soruTipi;
-        m_data->touch();
-    }
+    if (!t.soruTipi.isEmpty())
+        m_data->setSoruTipi(t.soruTipi);
     try {
         SqLiteService().updateActiveGame(*m_level, t.code);
         m_level->setActivegame(t.code);
@@ -361,7 +359,7 @@ void egzersizler::showDictionary()
         return;
     try {
         SqLiteService db;
-        std::unique_ptr<langObje> main(db.getLangByID(m_data->user.mainlang));
+        std::unique_ptr<langObje> main(db.getLangByID(m_data->user().mainlang));
         std::unique_ptr<langObje> learning(db.getLangByID(m_data->levelobje()->learninglangid()));
         dictionaryOpener()(*main, *learning);
     } catch (const DbError& e) {

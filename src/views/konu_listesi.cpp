@@ -69,7 +69,7 @@ void konu_listesi::setViewData(ViewData* data)
         disconnect(m_data, nullptr, this, nullptr);
     m_data = data;
     if (m_data)
-        connect(m_data, &ViewData::changed, this, &konu_listesi::langLabelChanged);
+        connect(m_data, &ViewData::learnlChanged, this, &konu_listesi::langLabelChanged);
     emit viewDataChanged();
     emit langLabelChanged();
 }
@@ -118,9 +118,9 @@ void konu_listesi::create()
 
     bool ready = true;
     try {
-        m_data->setMainl(m_db->getLangByID(m_data->user.mainlang));
+        m_data->setMainl(m_db->getLangByID(m_data->user().mainlang));
         if (!m_data->learnl())
-            m_data->setLearnl(m_db->getLangByID(m_data->user.learninglang));
+            m_data->setLearnl(m_db->getLangByID(m_data->user().learninglang));
     } catch (const DbError& e) {
         qCWarning(lcLevels) << "languages of the learner not read:" << e.message();
         ready = false;
@@ -172,7 +172,7 @@ void konu_listesi::createLessons(bool markLoaded)
     std::unique_ptr<LevelObj> active;
     QList<LevelObj*> rows;
     try {
-        active.reset(m_db->getActiveLevel(learn.id(), m_data->user.id));
+        active.reset(m_db->getActiveLevel(learn.id(), m_data->user().id));
     } catch (const DbError& e) {
         qCWarning(lcLevels) << "active level not read:" << e.message();
     }
@@ -184,7 +184,7 @@ void konu_listesi::createLessons(bool markLoaded)
     }
     {
         SqLiteService reader;
-        rows = reader.getLevelsResult(m_data->user, learn);
+        rows = reader.getLevelsResult(m_data->user(), learn);
     }
     // The grid may add its rows while it takes them.
     m_awaitingRow = true;
@@ -203,12 +203,10 @@ void konu_listesi::rowShown()
     m_awaitingRow = false;
     if (m_wait)
         m_wait->remove();
-    const bool placement = m_data && m_data->sts;
-    const int level = m_data ? m_data->level : 0;
-    if (placement) {
-        m_data->sts = false;
-        m_data->touch();
-    }
+    const bool placement = m_data && m_data->sts();
+    const int level = m_data ? m_data->level() : 0;
+    if (placement)
+        m_data->setSts(false);
     later(1000, [this, placement, level] { placement ? placementScroll(level) : scrollToActive(); });
 }
 
@@ -227,7 +225,7 @@ void konu_listesi::scrollToActive()
     if (!m_data || !m_data->learnl())
         return;
     try {
-        std::unique_ptr<LevelObj> active(m_db->getActiveLevel(m_data->learnl()->id(), m_data->user.id));
+        std::unique_ptr<LevelObj> active(m_db->getActiveLevel(m_data->learnl()->id(), m_data->user().id));
         const int row = active ? m_levels->rowOfLevel(active->levelno()) : -1;
         if (row >= 0)
             emit positionRequested(row);
@@ -251,10 +249,10 @@ void konu_listesi::placementOpen(int level)
     }
     // The upload names this level, so its points come from its own words.
     ViewData names;
-    names.user = m_data->user;
+    names.setUser(m_data->user());
     names.setMainl(m_data->mainl());
     names.setLearnl(m_data->learnl());
-    names.lessonNo = l->levelno();
+    names.setLessonNo(l->levelno());
     auto* upload = new Login;
     connect(upload, &Login::success, upload, &QObject::deleteLater);
     connect(upload, &Login::error, upload, &QObject::deleteLater);
@@ -281,9 +279,8 @@ void konu_listesi::tapLevel(int row)
     PopupDialog::ask<lessonCart>(this, {}, [this, tapped](bool commit) {
         if (!commit || !tapped || m_left || !m_data)
             return;
-        m_data->lessonNo = tapped->levelno();
+        m_data->setLessonNo(tapped->levelno());
         m_data->setLevelobje(tapped->clone());
-        m_data->touch();
         if (dorv* app = dorv::instance())
             app->push(dorv::screenUrl(QStringLiteral("egzersizler")), m_data);
     }, [this, level](lessonCart& card) {
@@ -297,7 +294,7 @@ void konu_listesi::openSettings()
     if (m_left || !m_data)
         return;
     PopupDialog::open<ayarlar>({}, [this](ayarlar& dialog) {
-        dialog.user = m_data->user;
+        dialog.user = m_data->user();
         dialog.learnl = m_data->learnl();
     });
 }
@@ -388,7 +385,7 @@ void konu_listesi::dildegistir()
         if (l == m_classes && !m_left)
             classesForChange(false, {});
     });
-    l->getClasses(m_data->user.id);
+    l->getClasses(m_data->user().id);
 }
 
 void konu_listesi::classesForChange(bool ok, const QString& body)
@@ -430,7 +427,7 @@ void konu_listesi::classesForChange(bool ok, const QString& body)
 
 void konu_listesi::openChooser(const QList<langObje*>& langs)
 {
-    dilsec::choose(langs, m_data->user, [this](bool commit, langObje* chosen) {
+    dilsec::choose(langs, m_data->user(), [this](bool commit, langObje* chosen) {
         if (!commit || !chosen || m_left)
             return false;
         languageChosen(*chosen);
@@ -446,7 +443,7 @@ void konu_listesi::languageChosen(const langObje& chosen)
         if (lang->class_id() != 0)
             m_db->updateLangs(*lang);
         m_db->changeActiveLanguage(lang->id());
-        const QList<LevelObj*> existing = m_db->getLevels(m_data->user.id, lang->id());
+        const QList<LevelObj*> existing = m_db->getLevels(m_data->user().id, lang->id());
         const bool hasRows = !existing.isEmpty();
         qDeleteAll(existing);
         if (hasRows)
@@ -460,7 +457,7 @@ void konu_listesi::languageChosen(const langObje& chosen)
             setOpacity(1);
             PopupDialog::open<bilgi>(alerts("LEVELS_NOT_CREATED"));
         });
-        m_rowsDb->levelExecute(m_data->user, *lang);
+        m_rowsDb->levelExecute(m_data->user(), *lang);
     } catch (const DbError& e) {
         qCWarning(lcLevels) << "language not changed:" << e.message();
         delete lang;

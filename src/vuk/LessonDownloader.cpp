@@ -12,11 +12,11 @@
 LessonDownloader::LessonDownloader(LevelObj* level, ViewData* data, QObject* parent)
     : QObject(parent), m_data(data)
 {
-    m_mainFile = data->mainFile;
-    m_mainFolder = data->mainFolder;
-    m_mainLink = data->mainLink;
+    m_mainFile = data->mainFile();
+    m_mainFolder = data->mainFolder();
+    m_mainLink = data->mainLink();
     SqLiteService db;
-    std::unique_ptr<langObje> main(db.getLangByID(data->user.mainlang));
+    std::unique_ptr<langObje> main(db.getLangByID(data->user().mainlang));
     std::unique_ptr<langObje> learning(db.getLangByID(level->learninglangid()));
     m_main.copyFrom(*main);
     m_learning.copyFrom(*learning);
@@ -130,10 +130,8 @@ void LessonDownloader::start(Archive a)
         y->deleteLater();
         m_marks[a] = true;
         // The level is named on the navigation object once an archive of it has landed.
-        if (m_data) {
-            m_data->lessonNo = m_levelNo;
-            emit m_data->changed();
-        }
+        if (m_data)
+            m_data->setLessonNo(m_levelNo);
         startNext();
     });
     connect(y, &Yukleyici::ziperror, this, [this, y] {

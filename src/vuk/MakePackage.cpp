@@ -11,9 +11,9 @@
 
 MakePackage::MakePackage(ViewData* data, QObject* parent) : QObject(parent)
 {
-    m_user = data->user;
-    m_mainFile = data->mainFile;
-    m_level = data->lessonNo;
+    m_user = data->user();
+    m_mainFile = data->mainFile();
+    m_level = data->lessonNo();
     if (data->learnl())
         learnl.copyFrom(*data->learnl());
     SqLiteService db;
@@ -90,8 +90,8 @@ bool MakePackage::paketYap(int count)
         SqLiteService db;
         // The rows may have been built meanwhile (a second menu, the placement test).
         ViewData key;
-        key.user = m_user;
-        key.lessonNo = m_level;
+        key.setUser(m_user);
+        key.setLessonNo(m_level);
         key.setLearnl(learnl.clone());
         if (db.getWordsResult(key).isEmpty())
             db.insertVukObject(words);

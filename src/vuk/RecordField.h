@@ -16,14 +16,23 @@ bool same(const T& a, const T& b)
 }
 inline bool same(const QString& a, const QString& b) { return a == b && a.isNull() == b.isNull(); }
 
+// Stores a different value and emits the field's own change signal; false
+// when the value was the same.
+template <class Owner, class T>
+bool assign(Owner* owner, T& field, const T& value, void (Owner::*changed)())
+{
+    if (same(field, value))
+        return false;
+    field = value;
+    emit(owner->*changed)();
+    return true;
+}
+
 template <class Record, class T>
 void set(Record* record, T& field, const T& value, void (Record::*changed)(), const char* name)
 {
-    if (same(field, value))
-        return;
-    field = value;
-    emit(record->*changed)();
-    emit record->fieldChanged(QString::fromLatin1(name), QVariant::fromValue(value));
+    if (assign(record, field, value, changed))
+        emit record->fieldChanged(QString::fromLatin1(name), QVariant::fromValue(value));
 }
 
 } // namespace RecordField

@@ -8,29 +8,18 @@ void ViewData::adopt(QObject* o)
         o->setParent(this);
 }
 
-void ViewData::setUser(const UserObj& u)
+template <class R>
+void ViewData::setRecord(QPointer<R>& field, R* value, void (ViewData::*changed)())
 {
-    user = u;
-    emit changed();
+    adopt(value);
+    if (field == value)
+        return;
+    field = value;
+    emit(this->*changed)();
 }
 
-void ViewData::setMainl(langObje* l)
-{
-    adopt(l);
-    m_mainl = l;
-    emit changed();
-}
+void ViewData::setMainl(langObje* l) { setRecord(m_mainl, l, &ViewData::mainlChanged); }
 
-void ViewData::setLearnl(langObje* l)
-{
-    adopt(l);
-    m_learnl = l;
-    emit changed();
-}
+void ViewData::setLearnl(langObje* l) { setRecord(m_learnl, l, &ViewData::learnlChanged); }
 
-void ViewData::setLevelobje(LevelObj* l)
-{
-    adopt(l);
-    m_levelobje = l;
-    emit changed();
-}
+void ViewData::setLevelobje(LevelObj* l) { setRecord(m_levelobje, l, &ViewData::levelobjeChanged); }

@@ -53,6 +53,24 @@ PopupDialog* open(const QString& type, const QString& message = QString())
 
 } // namespace
 
+// Stands in for a downloader: a progress from 0 to 100 with its signal.
+class Progress : public QObject
+{
+    Q_OBJECT
+public:
+    double progress() const { return m_value; }
+    void set(double v)
+    {
+        m_value = v;
+        emit progressChanged();
+    }
+signals:
+    void progressChanged();
+
+private:
+    double m_value = 0;
+};
+
 class tst_dialogs : public QObject
 {
     Q_OBJECT
@@ -295,6 +313,26 @@ private slots:
             QCOMPARE(screen()->opacity(), 0.7);
             DORV_VERIFY_NO_QML_WARNINGS(guard);
         }
+    }
+
+    // A download's progress reaches the bar without the downloader touching the dialog.
+    void pleaseWaitFollowsADownload()
+    {
+        QmlWarningGuard guard;
+        Progress download;
+        download.set(10);
+        QPointer<bekleyin> d = PopupDialog::open<bekleyin>(QString(), [](bekleyin& w) { w.progress = true; });
+        d->follow(&download);
+        QQuickItem* bar = part(d, "rngLoad");
+        QCOMPARE(bar->property("position").toDouble(), 0.1);
+        download.set(64);
+        QCOMPARE(bar->property("position").toDouble(), 0.64);
+        download.set(140); // a server that says more than it sends
+        QCOMPARE(bar->property("position").toDouble(), 1.0);
+        d->remove();
+        QTRY_VERIFY(!d);
+        download.set(20); // the dialog is gone: nothing to move
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
     void pleaseWaitClosedOrRemovedEach()

@@ -112,6 +112,14 @@ private slots:
         QQuickItem* row = findItem(list, QStringLiteral("lang_2"));
         QVERIFY(row);
         QCOMPARE(findItem(row, QStringLiteral("label"))->property("text").toString(), english);
+        // With no icon file the row shows the language's own short name, in its script's font.
+        QCOMPARE(findItem(row, QStringLiteral("mark"))->property("text").toString(), QStringLiteral("En"));
+        QQuickItem* arabic = findItem(list, QStringLiteral("lang_8"));
+        QVERIFY(arabic);
+        QCOMPARE(findItem(arabic, QStringLiteral("mark"))->property("text").toString(), QStringLiteral("عر"));
+        QCOMPARE(findItem(arabic, QStringLiteral("mark"))->property("font").value<QFont>().family(),
+                 QStringLiteral("arabicFont"));
+        QVERIFY(toggle->isVisible());
         screenshot(h.window(), QStringLiteral("dilsec_registered_") + locale);
 
         click(toggle);
@@ -192,8 +200,9 @@ private slots:
         auto* chooser = PopupDialog::open<dilsec>();
         QSignalSpy closed(chooser, &PopupDialog::closed);
         QQuickItem* toggle = findItem(h.window(), QStringLiteral("addnewlang"));
-        // No account: the empty list offers no add mode either.
+        // No account: the empty list offers no add mode either, and no button for it.
         QVERIFY(!toggle->isEnabled());
+        QVERIFY(!toggle->isVisible());
         chooser->toggle();
         QVERIFY(!chooser->addMode());
         QCOMPARE(rowCount(findItem(h.window(), QStringLiteral("lstMainLang"))), 0);
@@ -203,6 +212,48 @@ private slots:
         QCOMPARE(closed.count(), 1);
         QCOMPARE(closed.at(0).at(0).toBool(), false);
         QCOMPARE(view->opacity(), 1.0);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // The list takes the keyboard: arrows move, Enter chooses; rows and the
+    // close picture are announced with their names.
+    void keyboardChoosesAndControlsAreNamed()
+    {
+        QmlWarningGuard guard;
+        TestStorage storage;
+        storage.installDatabase();
+        OnboardingApp h;
+        QVERIFY(h.start(false));
+        SqLiteService db;
+        QObject owner;
+        const QList<langObje*> mine = registered(db, &owner, {{2, 501}, {3, 502}, {8, 503}});
+        int chosenId = 0;
+        QPointer<dilsec> chooser = dilsec::choose(mine, std::nullopt, [&](bool, langObje* lang) {
+            chosenId = lang ? lang->id() : 0;
+            return false;
+        });
+        QVERIFY(chooser);
+        QQuickItem* list = findItem(h.window(), QStringLiteral("lstMainLang"));
+        QTRY_COMPARE(rowCount(list), 3);
+        QTRY_VERIFY(list->hasActiveFocus());
+        QQuickItem* row = findItem(list, QStringLiteral("lang_3"));
+        QVERIFY(row);
+        QCOMPARE(accessibleRole(row), QAccessible::ListItem);
+        QCOMPARE(accessibleName(row), findItem(row, QStringLiteral("label"))->property("text").toString());
+        QVERIFY(!accessibleName(row).isEmpty());
+        QQuickItem* close = findItem(h.window(), QStringLiteral("btnclose"));
+        QCOMPARE(accessibleRole(close), QAccessible::Button);
+        QCOMPARE(accessibleName(close), buttons("A11Y_CLOSE"));
+        QVERIFY(close->height() >= 48);
+
+        QTest::keyClick(h.window(), Qt::Key_Down);
+        QTest::keyClick(h.window(), Qt::Key_Down);
+        QTest::keyClick(h.window(), Qt::Key_Down);
+        QTest::keyClick(h.window(), Qt::Key_Up);
+        QCOMPARE(list->property("currentIndex").toInt(), 1);
+        QTest::keyClick(h.window(), Qt::Key_Return);
+        QCOMPARE(chosenId, 3);
+        QTRY_VERIFY(chooser.isNull());
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 

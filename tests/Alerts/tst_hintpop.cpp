@@ -251,9 +251,15 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(web, "runJavaScript",
                                           Q_ARG(QString, QStringLiteral("location.href = '%1away'")
                                                              .arg(pictures.base().toString()))));
-        QTRY_VERIFY_WITH_TIMEOUT(web->property("url").toUrl() != home || pictures.m_requests.contains(QStringLiteral("away")),
-                                 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(web->property("url").toUrl(), home, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(web->property("turnedBack").toInt() > 0 || web->property("url").toUrl() != home
+                                     || pictures.m_requests.contains(QStringLiteral("away")),
+                                 10000);
+        // The page again: the engine names it by its base or by its data address.
+        auto onPage = [&] {
+            const QUrl u = web->property("url").toUrl();
+            return u == home || u == pictures.base() || u.toString().startsWith(QLatin1String("data:text/html"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(onPage(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!web->property("loading").toBool(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(drawn(QColor(0xd0, 0x10, 0x10)) > 0.1, 10000);
         DORV_VERIFY_NO_QML_WARNINGS(guard);

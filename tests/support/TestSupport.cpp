@@ -147,6 +147,18 @@ void click(QQuickItem* item)
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
+QAccessible::Role accessibleRole(QQuickItem* item)
+{
+    QAccessibleInterface* a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return a ? a->role() : QAccessible::NoRole;
+}
+
+QString accessibleName(QQuickItem* item)
+{
+    QAccessibleInterface* a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
 QString screenshot(QQuickWindow* window, const QString& name)
 {
     QDir().mkpath(QStringLiteral(DORV_SCREENSHOT_DIR));

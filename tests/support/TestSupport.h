@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAccessible>
+
 #include <QDir>
 #include <QPointer>
 #include <QQuickItem>
@@ -75,6 +77,9 @@ QQuickItem* findItem(QObject* root, const QString& name);
 
 // Clicks the centre of an item in its window.
 void click(QQuickItem* item);
+// What assistive technology hears of an item: its role and its name.
+QAccessible::Role accessibleRole(QQuickItem* item);
+QString accessibleName(QQuickItem* item);
 
 // Saves a screenshot to the build's screenshots folder; returns its path.
 QString screenshot(QQuickWindow* window, const QString& name);

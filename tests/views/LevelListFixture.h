@@ -233,9 +233,9 @@ struct LevelListApp
     {
         if (!data) {
             data = new ViewData;
-            data->mainFolder = QStringLiteral("videvirazo");
+            data->setMainFolder(QStringLiteral("videvirazo"));
             SqLiteService db;
-            data->user = db.getUserByID(userId);
+            data->setUser(db.getUserByID(userId));
         }
         return qobject_cast<konu_listesi*>(app->push(dorv::screenUrl(QStringLiteral("konu_listesi")), data));
     }

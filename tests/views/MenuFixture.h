@@ -179,10 +179,10 @@ struct MenuApp
     {
         SqLiteService db;
         auto* data = new ViewData;
-        data->mainFile = storage.path();
-        data->mainFolder = QStringLiteral("videvirazo");
-        data->mainLink = server.baseUrl();
-        data->user = db.getUserByID(userId);
+        data->setMainFile(storage.path());
+        data->setMainFolder(QStringLiteral("videvirazo"));
+        data->setMainLink(server.baseUrl());
+        data->setUser(db.getUserByID(userId));
         data->setMainl(db.getLangByID(mainLang));
         data->setLearnl(db.getLangByID(learnLang));
         LevelObj key;
@@ -190,7 +190,7 @@ struct MenuApp
         key.setUserid(userId);
         key.setLearninglangid(learnLang);
         data->setLevelobje(db.getLevel(key));
-        data->lessonNo = levelNo;
+        data->setLessonNo(levelNo);
         return data;
     }
     template <typename Screen>

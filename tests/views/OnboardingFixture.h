@@ -37,7 +37,7 @@ struct OnboardingApp
         if (!withMembership)
             return true;
         data = new ViewData;
-        data->mainFolder = QStringLiteral("videvirazo");
+        data->setMainFolder(QStringLiteral("videvirazo"));
         screen = qobject_cast<uyelik*>(app->push(dorv::screenUrl(QStringLiteral("uyelik")), data));
         return screen != nullptr;
     }

@@ -28,9 +28,9 @@ class tst_basarili : public QObject
     static basarili* finish(MenuApp& f, const QString& game, const QString& message)
     {
         ViewData* data = f.viewData();
-        data->game = game;
-        data->successMesage = message;
-        data->activity = QStringLiteral("ogren");
+        data->setGame(game);
+        data->setSuccessMesage(message);
+        data->setActivity(QStringLiteral("ogren"));
         return f.push<basarili>(QStringLiteral("basarili"), data);
     }
     // Waits until every request sent so far has reached the stand-in: a
@@ -58,7 +58,7 @@ private slots:
         QVERIFY(screen);
 
         QCOMPARE(f.value("SELECT langcoin FROM users WHERE id = 42").toInt(), 140);
-        QCOMPARE(screen->viewData()->user.langcoin, 140);
+        QCOMPARE(screen->viewData()->user().langcoin, 140);
         QCOMPARE(f.levelValue("kesfet").toInt(), 40);
         QCOMPARE(f.levelValue("lastpart").toInt(), 10);
         QCOMPARE(f.levelValue("isdownloaded").toInt(), 1);
@@ -177,10 +177,10 @@ private slots:
         if (game != "learn" && game != "degerlendirme")
             QCOMPARE(f.levelValue("isdownloaded").toInt(), level.value("isdownloaded").toInt());
         QCOMPARE(s->nextGame(), next);
-        s->viewData()->soruTipi = QStringLiteral("before");
+        s->viewData()->setSoruTipi(QStringLiteral("before"));
         TestSupport::click(TestSupport::findItem(s, "btnContinue"));
         QCOMPARE(f.activeName(), screen);
-        QCOMPARE(s->viewData()->soruTipi, soruTipi.isEmpty() ? QStringLiteral("before") : soruTipi);
+        QCOMPARE(s->viewData()->soruTipi(), soruTipi.isEmpty() ? QStringLiteral("before") : soruTipi);
     }
 
     // The rating prompt is set up by the first success screen of an installation only.

@@ -19,6 +19,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <optional>
+
 using namespace TestSupport;
 
 namespace {
@@ -187,18 +189,18 @@ private slots:
 
         auto* data = r.pushed->property("viewData").value<ViewData*>();
         QVERIFY(data);
-        QCOMPARE(data->mainLink, baslangic::contentBase());
-        QVERIFY(data->mainLink.endsWith(QLatin1Char('/')));
-        QCOMPARE(data->mainFile, storage.path());
-        QCOMPARE(data->mainFolder, QStringLiteral("videvirazo"));
+        QCOMPARE(data->mainLink(), baslangic::contentBase());
+        QVERIFY(data->mainLink().endsWith(QLatin1Char('/')));
+        QCOMPARE(data->mainFile(), storage.path());
+        QCOMPARE(data->mainFolder(), QStringLiteral("videvirazo"));
 
         if (routeCase == 3) {
-            QCOMPARE(data->user, UserObj{});
+            QCOMPARE(data->user(), UserObj{});
             QVERIFY(!data->learnl());
         } else {
-            QCOMPARE(data->user.id, 7);
-            QCOMPARE(data->user.mainlang, userMainlang);
-            QCOMPARE(data->user.email, QStringLiteral("ayse@example.org"));
+            QCOMPARE(data->user().id, 7);
+            QCOMPARE(data->user().mainlang, userMainlang);
+            QCOMPARE(data->user().email, QStringLiteral("ayse@example.org"));
             QVERIFY(data->learnl());
             QCOMPARE(data->learnl()->id(), activeLang);
         }
@@ -208,11 +210,11 @@ private slots:
             QVERIFY(data->levelobje());
             QCOMPARE(data->levelobje()->levelno(), activeLevel);
             QCOMPARE(data->levelobje()->learninglangid(), activeLang);
-            QCOMPARE(data->lessonNo, activeLevel);
+            QCOMPARE(data->lessonNo(), activeLevel);
         } else {
             QVERIFY(!data->mainl());
             QVERIFY(!data->levelobje());
-            QCOMPARE(data->lessonNo, 0);
+            QCOMPARE(data->lessonNo(), 0);
         }
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
@@ -293,7 +295,7 @@ private slots:
         Run second = startAndWait();
         QVERIFY(second.pushed);
         QCOMPARE(second.pushed->objectName(), QStringLiteral("konu_listesi"));
-        QCOMPARE(second.pushed->property("viewData").value<ViewData*>()->user.id, 7);
+        QCOMPARE(second.pushed->property("viewData").value<ViewData*>()->user().id, 7);
         QVERIFY(digest(db) == before);
 
         // Returning to the first screen routes again, without a copy.
@@ -342,15 +344,15 @@ private slots:
         QCOMPARE(r.pushed->objectName(), QStringLiteral("konu_listesi"));
         auto* data = r.pushed->property("viewData").value<ViewData*>();
         QVERIFY(data);
-        QCOMPARE(data->mainFolder, QStringLiteral("videvirazo"));
-        QCOMPARE(data->user.id, 7);
-        QCOMPARE(data->user.user, QStringLiteral("Ayşe"));
-        QCOMPARE(data->user.mainlang, 1);
+        QCOMPARE(data->mainFolder(), QStringLiteral("videvirazo"));
+        QCOMPARE(data->user().id, 7);
+        QCOMPARE(data->user().user, QStringLiteral("Ayşe"));
+        QCOMPARE(data->user().mainlang, 1);
         QVERIFY(data->mainl() && data->learnl() && data->levelobje());
         QCOMPARE(data->mainl()->eng(), QStringLiteral("Turkish"));
         QCOMPARE(data->learnl()->eng(), QStringLiteral("English"));
         QCOMPARE(data->levelobje()->levelno(), 3);
-        QCOMPARE(data->lessonNo, 3);
+        QCOMPARE(data->lessonNo(), 3);
         QVERIFY(QTest::qWaitForWindowExposed(r.app->window()));
         QTRY_VERIFY(PopupDialog::openPopups().isEmpty());
         screenshot(r.app->window(), QStringLiteral("konu_listesi_from_start"));
@@ -461,6 +463,7 @@ private slots:
         QTest::newRow("shipped file missing") << "noShippedFile" << "STARTUP_COPY_ERROR";
         QTest::newRow("folder tree blocked") << "blockedTree" << "STARTUP_FOLDER_ERROR";
         QTest::newRow("learner's main language unknown") << "badMainLang" << "STARTUP_DB_ERROR";
+        QTest::newRow("file held by another process") << "held" << "STARTUP_DB_ERROR";
     }
 
     void learnerIsToldWhenNoScreenCanBePushed()
@@ -480,12 +483,29 @@ private slots:
             QFile blocker(storage.filePath(QStringLiteral("videvirazo")));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         } else {
-            seed(storage.installDatabase(), {99, 2, 3});
+            seed(storage.installDatabase(), {fault == QLatin1String("held") ? 1 : 99, 2, 3});
             storage.makeContentTree();
             QVERIFY(QDir().mkpath(storage.filePath(QStringLiteral("videvirazo/sesler/ingilizce"))));
         }
+        // A file locked by someone else cannot be checked; it is not taken for a damaged one.
+        const QString holderName = QStringLiteral("tst_baslangic_holder");
+        std::optional<QSqlDatabase> holder;
+        if (fault == QLatin1String("held")) {
+            holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holderName);
+            holder->setDatabaseName(storage.filePath(baslangic::dbName()));
+            QVERIFY(holder->open());
+            QVERIFY(QSqlQuery(*holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        }
 
         Run r = startAndWait();
+        if (holder) {
+            QSqlQuery(*holder).exec(QStringLiteral("ROLLBACK"));
+            holder->close();
+            holder.reset();
+            QSqlDatabase::removeDatabase(holderName);
+            QVERIFY(QDir(storage.path()).entryList({baslangic::dbName() + QStringLiteral(".damaged-*")}).isEmpty());
+            QVERIFY(DbConnection::fileIsIntact(storage.filePath(baslangic::dbName())));
+        }
         QCOMPARE(r.failure, key);
         QCOMPARE(r.app->depth(), 1);
         const QList<PopupDialog*> open = PopupDialog::openPopups();

@@ -162,7 +162,7 @@ private slots:
         f.addVideo();
         QVERIFY(f.start());
         ViewData* data = f.viewData();
-        data->soruTipi = QStringLiteral("before");
+        data->setSoruTipi(QStringLiteral("before"));
         langObje* learnl = data->learnl();
         egzersizler* menu = f.push<egzersizler>(QStringLiteral("egzersizler"), data);
         QVERIFY(menu);
@@ -174,12 +174,12 @@ private slots:
         if (screen.isEmpty()) {
             QCOMPARE(f.activeName(), QStringLiteral("egzersizler"));
             QCOMPARE(f.levelValue("activegame").toString(), QStringLiteral("x"));
-            QCOMPARE(data->soruTipi, QStringLiteral("before"));
+            QCOMPARE(data->soruTipi(), QStringLiteral("before"));
             QCOMPARE(MenuApp::openMessage(), refused ? MenuApp::text("alerts", "COMPLATE_LEARN") : QStringLiteral("<none>"));
         } else {
             QCOMPARE(f.activeName(), screen);
             QCOMPARE(f.levelValue("activegame").toString(), code);
-            QCOMPARE(data->soruTipi, soruTipi.isEmpty() ? QStringLiteral("before") : soruTipi);
+            QCOMPARE(data->soruTipi(), soruTipi.isEmpty() ? QStringLiteral("before") : soruTipi);
             QCOMPARE(data->learnl(), learnl);
             QCOMPARE(f.active()->property("viewData").value<ViewData*>(), data);
             // A screen not built yet says so and leads back to the menu.

@@ -122,6 +122,13 @@ private slots:
         }
         QCOMPARE(findItem(tileAt(list, 1), QStringLiteral("title"))->property("text").toString(), title2);
         QVERIFY(findItem(tileAt(list, 2), QStringLiteral("lock"))->isVisible());
+        // What a screen reader says: number, title, progress or lock.
+        const QVariantList two = {2, title2, 100}, three = {3, tileAt(list, 2)->property("title"), 0};
+        QCOMPARE(tileAt(list, 1)->property("accessibleName").toString(),
+                 ResourceManager::instance()->getString(QStringLiteral("buttons"), QStringLiteral("LEVEL_TILE"), two));
+        QCOMPARE(tileAt(list, 2)->property("accessibleName").toString(),
+                 ResourceManager::instance()->getString(QStringLiteral("buttons"), QStringLiteral("LEVEL_TILE_LOCKED"),
+                                                        three));
         QVERIFY(!findItem(tileAt(list, 1), QStringLiteral("lock"))->isVisible());
         QVERIFY(f.loaded()); // an offline build marks the installation too
         QCOMPARE(f.server.requestCount(), 0);
@@ -203,8 +210,8 @@ private slots:
         // The learner: the stored row and the record the screens carry alike.
         QCOMPARE(db.one(QStringLiteral("SELECT puan FROM users WHERE id = ?"), {f.userId}).toInt(), 20);
         QCOMPARE(db.one(QStringLiteral("SELECT langcoin FROM users WHERE id = ?"), {f.userId}).toInt(), 350);
-        QCOMPARE(list->viewData()->user.puan, 20);
-        QCOMPARE(list->viewData()->user.langcoin, 350);
+        QCOMPARE(list->viewData()->user().puan, 20);
+        QCOMPARE(list->viewData()->user().langcoin, 350);
         screenshot(f.app->window(), QStringLiteral("konu_listesi_synchronised"));
 
         // A later start builds at once and sends nothing.
@@ -395,12 +402,12 @@ private slots:
         QVERIFY(f.startApp());
         Timers::setManual(true);
         auto* data = new ViewData;
-        data->user = SqLiteService().getUserByID(f.userId);
-        data->sts = true;
-        data->level = 34;
+        data->setUser(SqLiteService().getUserByID(f.userId));
+        data->setSts(true);
+        data->setLevel(34);
         konu_listesi* list = f.push(data);
         QVERIFY(LevelListApp::settled(list));
-        QVERIFY(!data->sts);
+        QVERIFY(!data->sts());
         QVERIFY(!rowVisible(list, 33));
 
         Timers::advance(999);
@@ -478,7 +485,7 @@ private slots:
         QVERIFY(card);
         click(inDialog(card, "btnStart"));
         QTRY_COMPARE(f.app->activeScreen()->objectName(), QStringLiteral("egzersizler"));
-        QCOMPARE(list->viewData()->lessonNo, 3);
+        QCOMPARE(list->viewData()->lessonNo(), 3);
         QVERIFY(list->viewData()->levelobje());
         QCOMPARE(list->viewData()->levelobje()->levelno(), 3);
         DORV_VERIFY_NO_QML_WARNINGS(guard);

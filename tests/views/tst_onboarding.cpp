@@ -228,9 +228,9 @@ private slots:
         QCOMPARE(params.value(QStringLiteral("fb_registration_method")).toString(),
                  usertype == QLatin1String("fb") ? QStringLiteral("facebook") : QStringLiteral("google"));
 
-        QCOMPARE(s.data->user.id, userId);
-        QCOMPARE(s.data->user.status, classId);
-        QCOMPARE(s.data->user.learninglang, learning);
+        QCOMPARE(s.data->user().id, userId);
+        QCOMPARE(s.data->user().status, classId);
+        QCOMPARE(s.data->user().learninglang, learning);
         QVERIFY(s.data->learnl());
         QCOMPARE(s.data->learnl()->id(), learning);
         QVERIFY(OnboardingApp::noPopups());

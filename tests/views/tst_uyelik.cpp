@@ -118,7 +118,7 @@ private slots:
         QTRY_VERIFY(qobject_cast<uyelik*>(app->activeScreen()));
         auto* screen = qobject_cast<uyelik*>(app->activeScreen());
         QVERIFY(screen->viewData());
-        QCOMPARE(screen->viewData()->mainFolder, QStringLiteral("videvirazo"));
+        QCOMPARE(screen->viewData()->mainFolder(), QStringLiteral("videvirazo"));
         QVERIFY(screen->currentPage());
         QCOMPARE(screen->currentPage()->objectName(), QStringLiteral("loginMain"));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
@@ -194,6 +194,38 @@ private slots:
         QCOMPARE(tileTitle(learnPage, 2), learningName);
         QCOMPARE(headerTitle(learnPage), ResourceManager::instance()->getString("buttons", "TITLE_CHOOSE_LEARNING_LANGUAGE"));
         screenshot(a.window(), QStringLiteral("SelectLearningLang_") + tag);
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // The language grid works from the keyboard: it starts on the first tile,
+    // an arrow moves on, Enter chooses; tiles carry their names.
+    void languageGridByKeyboard()
+    {
+        QmlWarningGuard guard;
+        OnboardingApp a;
+        QVERIFY(a.start());
+        a.screen->goTo(QStringLiteral("SelectMainLang"));
+        QQuickItem* page = a.settled(QStringLiteral("SelectMainLang"));
+        QVERIFY(page);
+        QQuickItem* grid = findItem(page, QStringLiteral("lstMainLang"));
+        QTRY_VERIFY(grid->property("count").toInt() > 2);
+        QTRY_VERIFY(grid->hasActiveFocus());
+        const QList<QObject*> langs = page->property("langs").value<QList<QObject*>>();
+        QCOMPARE(grid->property("currentIndex").toInt(), 0);
+        QTest::keyClick(a.window(), Qt::Key_Right);
+        QCOMPARE(grid->property("currentIndex").toInt(), 1);
+        const int second = langs.at(1)->property("id").toInt();
+        QQuickItem* tile = findItem(page, QStringLiteral("lang_%1").arg(second));
+        QVERIFY(tile);
+        QObject* acc = nullptr;
+        for (QObject* o : tile->children())
+            if (QLatin1String(o->metaObject()->className()) == QLatin1String("QQuickAccessibleAttached"))
+                acc = o;
+        QVERIFY(acc);
+        QCOMPARE(acc->property("name").toString(), tileTitle(page, second));
+        QTest::keyClick(a.window(), Qt::Key_Return);
+        QCOMPARE(a.screen->flow()->user().mainlang, second);
+        QVERIFY(a.settled(QStringLiteral("SelectLearningLang")));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 

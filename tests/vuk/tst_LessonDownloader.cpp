@@ -42,11 +42,13 @@ class tst_LessonDownloader : public QObject
     {
         explicit Fetch(const QString& storage, const QString& base)
         {
-            data.mainFile = storage;
-            data.mainFolder = QStringLiteral("videvirazo");
-            data.mainLink = base;
-            data.user.id = 7;
-            data.user.mainlang = 1;
+            data.setMainFile(storage);
+            data.setMainFolder(QStringLiteral("videvirazo"));
+            data.setMainLink(base);
+            data.editUser([](UserObj& u) {
+                u.id = 7;
+                u.mainlang = 1;
+            });
             level.setId(1);
             level.setLevelno(1);
             level.setLearninglangid(2);
@@ -107,7 +109,7 @@ private slots:
         QCOMPARE(f.label.texts, (QStringList{"Sound Files Downloading", "Image Files Downloading",
                                              "Main Language Files Downloading", "Learning Language Files Downloading"}));
         QCOMPARE(f.bar.values.count(100.0), 4); // each archive runs to 100 on the same bar
-        QCOMPARE(f.data.lessonNo, 1);
+        QCOMPARE(f.data.lessonNo(), 1);
 
         const auto tree = snapshot(root(storage));
         for (int n = 1; n <= 40; ++n) {
@@ -180,7 +182,7 @@ private slots:
         storage.makeContentTree();
         QVERIFY(writeFile(root(storage) + "/resimler/5/1.jpg", "another level"));
         Fetch f(storage.path(), server.baseUrl());
-        f.data.lessonNo = 9;
+        f.data.setLessonNo(9);
         f.downloader->indirici(1);
         QTRY_COMPARE(f.ends(), 1);
         QTest::qWait(200);
@@ -189,7 +191,7 @@ private slots:
         const QStringList order{kSounds, kPictures};
         QCOMPARE(server.content().requests(), order.mid(0, order.indexOf(failing) + 1)); // nothing after the failure
         // the level is written into the navigation object only once one of its archives has landed
-        QCOMPARE(f.data.lessonNo, failing == kSounds ? 9 : 1);
+        QCOMPARE(f.data.lessonNo(), failing == kSounds ? 9 : 1);
         const auto tree = snapshot(storage.path());
         if (failing == kPictures)
             QVERIFY(tree.contains("videvirazo/sesler/ingilizce/1/40.mp3")); // the whole first archive stays
@@ -256,7 +258,7 @@ private slots:
         TestSupport::TestStorage storage;
         storage.installDatabase();
         ViewData data;
-        data.user.mainlang = 99;
+        data.editUser([](UserObj& u) { u.mainlang = 99; });
         LevelObj level;
         level.setLearninglangid(2);
         QVERIFY_THROWS_EXCEPTION(DbError, LessonDownloader(&level, &data));

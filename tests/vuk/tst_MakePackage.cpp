@@ -42,11 +42,13 @@ class tst_MakePackage : public QObject
         explicit Build(const TestSupport::TestStorage& storage)
         {
             SqLiteService db;
-            data.mainFile = storage.path();
-            data.mainFolder = QStringLiteral("videvirazo");
-            data.user.id = 42;
-            data.user.mainlang = 1;
-            data.lessonNo = 3;
+            data.setMainFile(storage.path());
+            data.setMainFolder(QStringLiteral("videvirazo"));
+            data.editUser([](UserObj& u) {
+                u.id = 42;
+                u.mainlang = 1;
+            });
+            data.setLessonNo(3);
             data.setLearnl(db.getLangByID(2));
         }
         void start()
@@ -168,7 +170,7 @@ private slots:
         QVERIFY(QFileInfo(storage.filePath("videvirazo/ingilizce/sesler/92")).isDir());
 
         Build b(storage);
-        b.data.lessonNo = 92;
+        b.data.setLessonNo(92);
         b.start();
         QTRY_VERIFY(b.ended());
         QCOMPARE(b.ok->count(), 1);
@@ -185,7 +187,7 @@ private slots:
         TestSupport::TestStorage storage;
         storage.installDatabase();
         Build b(storage);
-        b.data.user.mainlang = 99;
+        b.data.editUser([](UserObj& u) { u.mainlang = 99; });
         QVERIFY_THROWS_EXCEPTION(DbError, MakePackage(&b.data));
     }
 };

@@ -2,7 +2,7 @@
 //   assets/levelicons/<1..180>.png   numbered level badges
 //   assets/gameicons/<code>.png      one per step code, from svg/<code>.svg
 //   assets/gameicons/<file>.png      the exercise menu's step pictures, drawn from the same sources
-//   assets/langicons/<id>.png        lettered badges, one per language of the shipped database
+//   assets/langicons/<id>.png        badges, one per language; the app writes the language's mark on the disc
 //   assets/status/medal.png, nomedal.png
 //
 // usage: dorv-assetgen <svg folder> <application folder>
@@ -13,8 +13,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPair>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QSvgRenderer>
 #include <QTextStream>
 
@@ -101,29 +99,6 @@ QByteArray langBadge(int id)
         .toUtf8();
 }
 
-// The languages' two-letter codes from the shipped database, if it has them.
-QHash<int, QString> languageCodes(const QString& appFolder)
-{
-    QHash<int, QString> codes;
-    const QString file = QDir(appFolder).filePath(QStringLiteral("verazodoza.va"));
-    if (!QFile::exists(file))
-        return codes;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("assets"));
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(QStringLiteral("SELECT id, sortlang FROM langs")))
-                while (q.next())
-                    codes.insert(q.value(0).toInt(), q.value(1).toString().toUpper());
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("assets"));
-    return codes;
-}
-
 QByteArray readFile(const QString& path)
 {
     QFile f(path);
@@ -162,13 +137,9 @@ int main(int argc, char** argv)
         ok &= !data.isEmpty() && save(render(data, 128), out.filePath(QStringLiteral("assets/gameicons/%1.png").arg(file)));
     }
 
-    const QHash<int, QString> codes = languageCodes(out.path());
-    for (int id = 1; id <= kLanguages; ++id) {
-        QImage image = render(langBadge(id), 128);
-        const QString text = codes.value(id, QString::number(id));
-        label(image, text, QRectF(30, 30, 68, 68), 30, QColor(QStringLiteral("#263238")));
-        ok &= save(image, out.filePath(QStringLiteral("assets/langicons/%1.png").arg(id)));
-    }
+    // No letters here: the mark needs its script's font, which the app has.
+    for (int id = 1; id <= kLanguages; ++id)
+        ok &= save(render(langBadge(id), 128), out.filePath(QStringLiteral("assets/langicons/%1.png").arg(id)));
 
     for (const char* name : {"medal", "nomedal"}) {
         const QByteArray data = readFile(svg.filePath(QStringLiteral("status/%1.svg").arg(QLatin1String(name))));

@@ -35,6 +35,12 @@ CreateUserFormPage {
             id: txtEmail
             objectName: "txtEmail"
             width: parent.width
+            height: Math.max(48, implicitHeight)
+            font.pixelSize: 16
+            Accessible.role: Accessible.EditableText
+            Accessible.name: placeholderText
+            // Enter sends the form.
+            onAccepted: page.createNewUser(txtEmail.text, txtPassword.text)
             placeholderText: ResourceManager.getString("buttons", "HINT_EMAIL")
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         }
@@ -42,6 +48,12 @@ CreateUserFormPage {
             id: txtPassword
             objectName: "txtPassword"
             width: parent.width
+            height: Math.max(48, implicitHeight)
+            font.pixelSize: 16
+            Accessible.role: Accessible.EditableText
+            Accessible.name: placeholderText
+            // Enter sends the form.
+            onAccepted: page.createNewUser(txtEmail.text, txtPassword.text)
             placeholderText: ResourceManager.getString("buttons", "HINT_PASSWORD_LENGTH")
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
@@ -49,12 +61,20 @@ CreateUserFormPage {
         Button {
             objectName: "btnCreateNewUser"
             width: parent.width
+            height: Math.max(48, implicitHeight)
+            font.pixelSize: 16
+            Accessible.role: Accessible.Button
+            Accessible.name: text
             text: ResourceManager.getString("buttons", "REGISTER")
             onClicked: page.createNewUser(txtEmail.text, txtPassword.text)
         }
         Button {
             objectName: "gerigit"
             width: parent.width
+            height: Math.max(48, implicitHeight)
+            font.pixelSize: 16
+            Accessible.role: Accessible.Button
+            Accessible.name: text
             flat: true
             text: ResourceManager.getString("buttons", "BACK")
             onClicked: page.back()

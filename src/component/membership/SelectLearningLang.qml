@@ -26,8 +26,11 @@ SelectLearningLangPage {
             x: 8
             anchors.verticalCenter: parent.verticalCenter
             width: height
-            height: header.height * 0.45
+            height: Math.max(48, header.height * 0.45)
             flat: true
+            // A picture-only button: its name comes from the bundles.
+            Accessible.role: Accessible.Button
+            Accessible.name: ResourceManager.getString("buttons", "BACK")
             contentItem: Text {
                 text: "\u2039"
                 color: "white"
@@ -57,8 +60,8 @@ SelectLearningLangPage {
             Text {
                 width: parent.width
                 text: ResourceManager.getString("buttons", "INFO_LEARNING_LANGUAGE")
-                color: "#bbdefb"
-                font.pixelSize: Math.max(12, page.height * 0.02)
+                color: "white"
+                font.pixelSize: Math.max(16, page.height * 0.02)
                 wrapMode: Text.WordWrap
             }
         }

@@ -34,6 +34,12 @@ SignInManuelPage {
             id: txtKimlikNo
             objectName: "txtKimlikNo"
             width: parent.width
+            height: Math.max(48, implicitHeight)
+            font.pixelSize: 16
+            Accessible.role: Accessible.EditableText
+            Accessible.name: placeholderText
+            // Enter sends the form.
+            onAccepted: page.signIn(txtKimlikNo.text, txtPassword.text)
             placeholderText: ResourceManager.getString("buttons", "HINT_EMAIL")
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         }
@@ -41,6 +47,12 @@ SignInManuelPage {
             id: txtPassword
             objectName: "txtPassword"
             width: parent.width
+            height: Math.max(48, implicitHeight)
+            font.pixelSize: 16
+            Accessible.role: Accessible.EditableText
+            Accessible.name: placeholderText
+            // Enter sends the form.
+            onAccepted: page.signIn(txtKimlikNo.text, txtPassword.text)
             placeholderText: ResourceManager.getString("buttons", "HINT_PASSWORD")
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
@@ -48,6 +60,10 @@ SignInManuelPage {
         Button {
             objectName: "btnSignIn"
             width: parent.width
+            height: Math.max(48, implicitHeight)
+            font.pixelSize: 16
+            Accessible.role: Accessible.Button
+            Accessible.name: text
             text: ResourceManager.getString("buttons", "SIGN_IN")
             onClicked: page.signIn(txtKimlikNo.text, txtPassword.text)
         }
@@ -55,9 +71,15 @@ SignInManuelPage {
             objectName: "lnkForget"
             width: parent.width
             text: ResourceManager.getString("buttons", "FORGOT_PASSWORD")
+            height: Math.max(48, implicitHeight)
             color: "#1565c0"
+            font.pixelSize: 16
             font.underline: true
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.role: Accessible.Link
+            Accessible.name: text
+            Accessible.onPressAction: page.openForget()
             MouseArea {
                 anchors.fill: parent
                 onClicked: page.openForget()
@@ -66,6 +88,10 @@ SignInManuelPage {
         Button {
             objectName: "gerigit"
             width: parent.width
+            height: Math.max(48, implicitHeight)
+            font.pixelSize: 16
+            Accessible.role: Accessible.Button
+            Accessible.name: text
             flat: true
             text: ResourceManager.getString("buttons", "BACK")
             onClicked: page.back()

@@ -35,6 +35,7 @@ Forget {
             objectName: "lblInfo"
             width: parent.width
             text: ResourceManager.getString("buttons", "INFO_FORGOT_PASSWORD")
+            font.pixelSize: 16
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
         }
@@ -42,18 +43,32 @@ Forget {
             id: txtEmail
             objectName: "txtEmail"
             width: parent.width
+            height: Math.max(48, implicitHeight)
+            font.pixelSize: 16
+            Accessible.role: Accessible.EditableText
+            Accessible.name: placeholderText
+            // Enter sends the form.
+            onAccepted: page.send(txtEmail.text)
             placeholderText: ResourceManager.getString("buttons", "HINT_EMAIL")
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         }
         Button {
             objectName: "btnCreateNewUser"
             width: parent.width
+            height: Math.max(48, implicitHeight)
+            font.pixelSize: 16
+            Accessible.role: Accessible.Button
+            Accessible.name: text
             text: ResourceManager.getString("buttons", "SEND")
             onClicked: page.send(txtEmail.text)
         }
         Button {
             objectName: "gerigit"
             width: parent.width
+            height: Math.max(48, implicitHeight)
+            font.pixelSize: 16
+            Accessible.role: Accessible.Button
+            Accessible.name: text
             flat: true
             text: ResourceManager.getString("buttons", "BACK")
             onClicked: page.back()

@@ -97,15 +97,20 @@ bool DbConnection::fileIsIntact(const QString& path, QString* why)
         return report(QStringLiteral("no file"));
     const QString name = QStringLiteral("dorv-check-%1").arg(++g_counter);
     QString problem;
+    bool busy = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
         if (!db.open()) {
             problem = db.lastError().text();
         } else {
             QSqlQuery q(db);
             if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
                 problem = q.lastError().text();
+                // SQLITE_BUSY, SQLITE_LOCKED: another process holds the file; that says nothing of its state.
+                const QString code = q.lastError().nativeErrorCode();
+                busy = code == QLatin1String("5") || code == QLatin1String("6");
             } else {
                 QStringList lines;
                 while (q.next())
@@ -129,6 +134,12 @@ bool DbConnection::fileIsIntact(const QString& path, QString* why)
         }
     }
     QSqlDatabase::removeDatabase(name);
+    if (busy) {
+        // Never put aside a file in use: the reads after the check report the lock instead.
+        if (why)
+            *why = problem;
+        return true;
+    }
     return problem.isEmpty() ? true : report(problem);
 }
 

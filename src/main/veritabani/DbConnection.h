@@ -40,6 +40,8 @@ public:
 
     // True when the file at path is a whole database with the app's tables
     // (PRAGMA quick_check). Reads only; why tells what is wrong otherwise.
+    // A file that another process holds locked counts as whole: it cannot be
+    // checked, and a file in use is never put aside.
     static bool fileIsIntact(const QString& path, QString* why = nullptr);
     // Moves a damaged file (and its journal files) aside under a dated name
     // beside it; nothing is deleted. The new path, or empty when it failed.

@@ -644,17 +644,17 @@ void SqLiteService::insertVukObject(const QList<vukObject>& words)
 
 QString SqLiteService::wordKeyOf(const ViewData& data)
 {
-    const std::unique_ptr<langObje> main(getLangByID(data.user.mainlang));
+    const std::unique_ptr<langObje> main(getLangByID(data.user().mainlang));
     if (!data.learnl())
         throw DbError(QStringLiteral("no learning language"));
-    return wordKey(main->sortlang(), data.learnl()->sortlang(), data.lessonNo);
+    return wordKey(main->sortlang(), data.learnl()->sortlang(), data.lessonNo());
 }
 
 QList<vukObject> SqLiteService::getWordsResult(const ViewData& data)
 {
     QSqlQuery q = run(QStringLiteral("SELECT * FROM words WHERE userid = :userid AND wordlevel = :wordlevel "
                                      "ORDER BY wordID"),
-                      {{"userid", data.user.id}, {"wordlevel", wordKeyOf(data)}});
+                      {{"userid", data.user().id}, {"wordlevel", wordKeyOf(data)}});
     return values<vukObject>(q);
 }
 
@@ -664,7 +664,7 @@ WordsScore SqLiteService::getWords(const ViewData& data)
     score.wordlevel = wordKeyOf(data);
     QSqlQuery q = run(QStringLiteral("SELECT successpoint FROM words WHERE userid = :userid AND wordlevel = :wordlevel "
                                      "ORDER BY wordID"),
-                      {{"userid", data.user.id}, {"wordlevel", score.wordlevel}});
+                      {{"userid", data.user().id}, {"wordlevel", score.wordlevel}});
     score.statics = QStringLiteral("");
     while (q.next())
         score.statics += QString::number(q.value(0).toInt());

@@ -1,5 +1,8 @@
 #include "SignInFixture.h"
 
+#include <QAccessible>
+#include <QFont>
+
 using namespace SignInTest;
 
 namespace {
@@ -9,6 +12,15 @@ QByteArray customerReply(int id, const QByteArray& classes, int totalclass)
            "\"Soyadi\":\"Y\xc4\xb1lmaz\",\"TCKimlikNo\":\"K-77\",\"OgrenciID\":"
         + QByteArray::number(id) + ",\"puan\":12,\"langcoin\":340,\"mainlang\":1,\"Parola\":\"secret-from-server\"},"
            "\"classes\":" + classes + ",\"totalclass\":" + QByteArray::number(totalclass) + "}}";
+}
+
+// The Accessible attached to an item (made with the item when its view sets any).
+QObject* accessibleOf(QQuickItem* item)
+{
+    for (QObject* o : item->children())
+        if (QLatin1String(o->metaObject()->className()) == QLatin1String("QQuickAccessibleAttached"))
+            return o;
+    return nullptr;
 }
 }
 
@@ -78,6 +90,70 @@ private slots:
         QCOMPARE(lang.value("isactive").toInt(), 1);
         QTRY_COMPARE(f.screen->flow()->completion(), OnboardingFlow::Finished);
         QVERIFY(PopupDialog::openPopups().isEmpty());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // Every control of the e-mail forms is named from the bundles and big
+    // enough to touch; Enter in the last field sends the form as typed.
+    void formsAreNamedAndEnterSends_data()
+    {
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QStringList>("fields");  // objectName=text, the last one gets Enter
+        QTest::addColumn<QStringList>("controls"); // objectName=bundle key of its name
+        QTest::addColumn<QString>("command");
+        QTest::newRow("sign in") << "SignInManuel"
+                                 << QStringList{"txtKimlikNo=ayse@example.com", "txtPassword=pw12"}
+                                 << QStringList{"txtKimlikNo=HINT_EMAIL", "txtPassword=HINT_PASSWORD",
+                                                "btnSignIn=SIGN_IN", "lnkForget=FORGOT_PASSWORD", "gerigit=BACK"}
+                                 << "login2";
+        QTest::newRow("register") << "CreateUserForm"
+                                  << QStringList{"txtEmail=ayse@example.com", "txtPassword=pw12"}
+                                  << QStringList{"txtEmail=HINT_EMAIL", "txtPassword=HINT_PASSWORD_LENGTH",
+                                                 "btnCreateNewUser=REGISTER", "gerigit=BACK"}
+                                  << "register";
+        QTest::newRow("forget") << "forget" << QStringList{"txtEmail=ayse@example.com"}
+                                << QStringList{"txtEmail=HINT_EMAIL", "btnCreateNewUser=SEND", "gerigit=BACK"}
+                                << "forget";
+    }
+    void formsAreNamedAndEnterSends()
+    {
+        QFETCH(QString, pageName);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, controls);
+        QFETCH(QString, command);
+        QmlWarningGuard guard;
+        Fixture f;
+        QVERIFY(f.start());
+        UserObj u = f.screen->flow()->user();
+        u.mainlang = 1;
+        u.learninglang = 2;
+        f.screen->flow()->setUser(u);
+        QQuickItem* p = f.show(pageName);
+        QVERIFY(p);
+        for (const QString& c : std::as_const(controls)) {
+            const QString name = c.section(QLatin1Char('='), 0, 0);
+            QQuickItem* item = findItem(p, name);
+            QVERIFY2(item, qPrintable(name));
+            QObject* a = accessibleOf(item);
+            QVERIFY2(a, qPrintable(name));
+            QCOMPARE(a->property("name").toString(), buttonsText(c.section(QLatin1Char('='), 1)));
+            QVERIFY2(item->height() >= 48, qPrintable(name));
+            QVERIFY2(item->property("font").value<QFont>().pixelSize() >= 16, qPrintable(name));
+        }
+        QCOMPARE(accessibleOf(findItem(p, controls.first().section(QLatin1Char('='), 0, 0)))->property("role").toInt(),
+                 int(QAccessible::EditableText));
+        QQuickItem* last = nullptr;
+        for (const QString& field : std::as_const(fields)) {
+            last = findItem(p, field.section(QLatin1Char('='), 0, 0));
+            last->setProperty("text", field.section(QLatin1Char('='), 1));
+        }
+        if (p->property("online").isValid())
+            QTRY_VERIFY(p->property("online").toBool());
+        last->forceActiveFocus();
+        QTRY_VERIFY(last->hasActiveFocus());
+        QTest::keyClick(f.app->window(), Qt::Key_Return);
+        QTRY_COMPARE(f.server.requestCount(command), 1);
+        QCOMPARE(f.server.lastRequest(command)->value(QStringLiteral("email")), QStringLiteral("ayse@example.com"));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 

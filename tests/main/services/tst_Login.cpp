@@ -551,9 +551,9 @@ private slots:
         level->setVideo(1);
         level->setLastpart(9);
         ViewData data;
-        data.user = u;
+        data.setUser(u);
         data.setLearnl(learn->clone());
-        data.lessonNo = 12;
+        data.setLessonNo(12);
 
         Login login;
         QVERIFY(run(login, [&](Login& l) { l.updatelevel(*level, data); }));
@@ -622,11 +622,11 @@ private slots:
         std::unique_ptr<LevelObj> level(db.getLevelbyId(u.id, 7, 5));
         level->setKesfet(20);
         ViewData data;
-        data.user = u;
+        data.setUser(u);
         if (fault == QLatin1String("mainlang"))
-            data.user.mainlang = 77;
+            data.editUser([](UserObj& u) { u.mainlang = 77; });
         data.setLearnl(learn->clone());
-        data.lessonNo = 5;
+        data.setLessonNo(5);
 
         // Another process holding the file.
         std::unique_ptr<QSqlDatabase> holder;
@@ -673,9 +673,9 @@ private slots:
         level->setLevelpoint(60);
         level->setWordstatics(statics);
         ViewData data;
-        data.user = u;
+        data.setUser(u);
         data.setLearnl(learn->clone());
-        data.lessonNo = 13;
+        data.setLessonNo(13);
 
         Login login;
         QVERIFY(run(login, [&](Login& l) { l.updatelevel(*level, data); }));
@@ -716,9 +716,9 @@ private slots:
         db.insertVukObject(words);
         std::unique_ptr<LevelObj> level(db.getLevelbyId(u.id, 7, 2));
         ViewData data;
-        data.user = u;
+        data.setUser(u);
         data.setLearnl(learn->clone());
-        data.lessonNo = 2;
+        data.setLessonNo(2);
 
         server->setFault(StandInServer::Fault::Drop);
         Login login;

@@ -525,10 +525,10 @@ private slots:
         words[39].learningword = text;
         db.insertVukObject(words);
         ViewData data;
-        data.user = learner(3, 1, 8);
+        data.setUser(learner(3, 1, 8));
         std::unique_ptr<langObje> ar(db.getLangByID(8));
         data.setLearnl(ar.release());
-        data.lessonNo = 1;
+        data.setLessonNo(1);
         const QList<vukObject> back = db.getWordsResult(data);
         QCOMPARE(back.size(), 40);
         QCOMPARE(back[0].mainword, text);
@@ -1117,9 +1117,9 @@ private slots:
     {
         SqLiteService db;
         ViewData data;
-        data.user = learner(6, 1, 2);
+        data.setUser(learner(6, 1, 2));
         data.setLearnl(db.getLangByID(2));
-        data.lessonNo = 12;
+        data.setLessonNo(12);
 
         WordsScore empty = db.getWords(data);
         QCOMPARE(empty.wordlevel, QStringLiteral("tren12"));
@@ -1148,7 +1148,7 @@ private slots:
             QVERIFY(rows[i].id > 0);
         }
 
-        data.user.mainlang = 77; // no such language
+        data.editUser([](UserObj& u) { u.mainlang = 77; }); // no such language
         QVERIFY_THROWS_EXCEPTION(DbError, db.getWords(data));
     }
 
