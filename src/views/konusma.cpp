@@ -113,9 +113,8 @@ void konusma::create()
     // The answer is not awaited: a refused microphone shows as a failed recording.
     if (MicrophonePermission::instance()->status() != MicrophonePermission::Status::Granted)
         MicrophonePermission::instance()->request([](bool) {});
-    m_data->game = QStringLiteral("speak");
-    m_data->successMesage = alert("COMPLATE_SPEAKING");
-    m_data->touch();
+    m_data->setGame(QStringLiteral("speak"));
+    m_data->setSuccessMesage(alert("COMPLATE_SPEAKING"));
     try {
         SqLiteService db;
         if (m_data->levelobje())

@@ -13,7 +13,7 @@ class speakcart : public QQuickItem
     QML_NAMED_ELEMENT(SpeakCart)
     Q_PROPERTY(QString learningword MEMBER m_learning NOTIFY cardChanged)
     Q_PROPERTY(QString mainword MEMBER m_mainword NOTIFY cardChanged)
-    Q_PROPERTY(QUrl picture MEMBER m_picture NOTIFY cardChanged)
+    Q_PROPERTY(QUrl picture READ picture WRITE setPicture NOTIFY cardChanged)
     Q_PROPERTY(QString sortlang MEMBER m_sortlang NOTIFY cardChanged)
     Q_PROPERTY(QString txt READ txt NOTIFY cardChanged)
     Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY cardChanged)
@@ -25,6 +25,9 @@ public:
     QString fontFamily() const;
     // Set by the learning word's length, whichever side shows.
     int fontSize() const;
+    // A missing picture file shows nothing rather than failing to load.
+    QUrl picture() const;
+    void setPicture(const QUrl& url);
     Q_INVOKABLE void translate();
 
 signals:
