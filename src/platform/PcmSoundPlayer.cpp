@@ -82,6 +82,7 @@ void PcmSoundPlayer::play()
             else if (state == QAudio::StoppedState && m_sink->error() != QAudio::NoError)
                 fail(QStringLiteral("the audio device stopped"));
         });
+        m_sink->setVolume(volume());
         m_clock.start();
         m_sink->start(&m_pcm);
         if (m_sink->error() == QAudio::NoError) {

@@ -43,6 +43,7 @@ void QtSoundPlayer::start(const QUrl& file)
 {
     m_active = true;
     m_waitLoad = true;
+    m_output->setVolume(volume());
     if (file.isLocalFile() && !QFileInfo::exists(file.toLocalFile())) {
         // GStreamer reports a missing file late or not at all on some setups.
         QMetaObject::invokeMethod(this, [this] { fail(QStringLiteral("file not found")); }, Qt::QueuedConnection);

@@ -28,6 +28,9 @@ public:
     // Peak levels (0..1) of the left and right channel at the current position.
     virtual float peakLeft() const = 0;
     virtual float peakRight() const = 0;
+    // 0..1, applied when the file starts (full volume unless set).
+    void setVolume(float volume) { m_volume = volume; }
+    float volume() const { return m_volume; }
 
     // A new player from the installed factory (PcmSoundPlayer by default).
     static SoundPlayer* create(QObject* parent = nullptr);
@@ -41,6 +44,9 @@ signals:
     void finished();                   // played to its end
     void failed(const QString& why);   // could not be loaded or played
     void stopped();                    // stopped before its end
+
+private:
+    float m_volume = 1.0f;
 };
 
 // A microphone delivering mono 32-bit float samples (-1..1) in arrival order.

@@ -238,7 +238,12 @@ void LevelSync::levelControl(const QJsonArray& levels)
                 continue;
             }
             if (server->levelpoint() > local->levelpoint()) {
-                m_db->updatelevels(*server);
+                // Absent members keep the local value and a number outside its column's
+                // range skips the entry; bad word scores are skipped word by word below.
+                QJsonObject entry = v.toObject();
+                if (!SqLiteService::isScoreText(server->wordstatics()))
+                    entry.remove(QStringLiteral("wordstatics"));
+                m_db->senkronizeLevels(entry, userId, langId);
                 syncWords(*server);
             } else if (local->levelpoint() > server->levelpoint()) {
                 upload(*local);

@@ -336,6 +336,52 @@ private slots:
         QCOMPARE(db.openLevels(f.userId, 2), (QList<int>{3}));
     }
 
+    // A server entry with higher points takes only the members it holds: an
+    // absent or null member keeps the local value, and a number outside its
+    // column's range skips the whole entry.
+    void partialServerEntriesKeepLocalProgress()
+    {
+        QmlWarningGuard guard;
+        LevelListApp f;
+        f.useScripted();
+        auto ids = [&f](int level) {
+            return QJsonObject{{"customer_id", f.userId}, {"level_id", level}, {"lang_id", 2}};
+        };
+        QJsonObject onlyPoints = ids(3);
+        onlyPoints.insert("levelpoint", 30);
+        onlyPoints.insert("oku", QJsonValue::Null);
+        QJsonObject outOfRange = ids(4);
+        outOfRange.insert("levelpoint", 50);
+        outOfRange.insert("konus", -5);
+        QJsonObject tooLarge = ids(5);
+        tooLarge.insert("levelpoint", 60);
+        tooLarge.insert("is_open", 99999999999.0);
+        f.script(QStringLiteral("getuserlevels"), f.userLevels(QJsonArray{onlyPoints, outOfRange, tooLarge}));
+        f.script(QStringLiteral("getlevel"), QJsonObject{{"data", QJsonArray{3, 4, 5}}});
+        CheckDb db(f.dbFile);
+        db.levelRows(f.userId, 2, 180);
+        const QString scores = QStringLiteral("2222");
+        db.exec(QStringLiteral("UPDATE userlevels SET levelpoint = 10, konus = 40, oku = 12, lastpart = 4, "
+                               "wordstatics = ? WHERE levelid IN (3, 4, 5)"),
+                {scores});
+        QVERIFY(f.startApp());
+        QVERIFY(LevelListApp::settled(f.push()));
+        QTRY_VERIFY(f.loaded());
+        const QVariantMap three = db.level(f.userId, 2, 3);
+        QCOMPARE(three.value("levelpoint").toInt(), 30);
+        QCOMPARE(three.value("konus").toInt(), 40);
+        QCOMPARE(three.value("oku").toInt(), 12);
+        QCOMPARE(three.value("lastpart").toInt(), 4);
+        QCOMPARE(three.value("wordstatics").toString(), scores);
+        for (int level : {4, 5}) {
+            const QVariantMap row = db.level(f.userId, 2, level);
+            QCOMPARE(row.value("levelpoint").toInt(), 10);
+            QCOMPARE(row.value("konus").toInt(), 40);
+            QCOMPARE(row.value("isopen").toInt(), 1);
+        }
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
     // A failed getclasses or getuserlevels still builds the list from the
     // local rows and takes the wait away; the next start tries again.
     void aFailedChainBuildsFromTheLocalRows_data()

@@ -395,6 +395,12 @@ bool present(const QJsonObject& entry, const char* member)
 
 } // namespace
 
+bool SqLiteService::isScoreText(const QString& text)
+{
+    return text.size() <= 40
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'4'; });
+}
+
 int SqLiteService::senkronizeLevels(const QJsonObject& entry)
 {
     auto reject = [&entry](const char* member) -> DbError {
@@ -423,15 +429,19 @@ int SqLiteService::senkronizeLevels(const QJsonObject& entry)
         values.append({QLatin1String(m.column), int(*n)});
     }
     if (present(entry, "wordstatics")) {
-        // One digit per word, 40 words, scores below 5 (as updatewords keeps them).
         const QJsonValue v = entry.value(QStringLiteral("wordstatics"));
         const QString text = v.toString();
-        const bool valid = v.isString() && text.size() <= 40
-            && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'4'; });
-        if (!valid)
+        if (!v.isString() || !isScoreText(text))
             throw reject("wordstatics");
         sets << QStringLiteral("wordstatics = :wordstatics");
         values.append({QStringLiteral("wordstatics"), text});
+    }
+    for (const char* member : {"date_added", "date_updated"}) {
+        const QJsonValue v = entry.value(QLatin1String(member));
+        if (v.isString() && v.toString().size() <= 32) {
+            sets << QStringLiteral("%1 = :%1").arg(QLatin1String(member));
+            values.append({QLatin1String(member), v.toString()});
+        }
     }
     if (sets.isEmpty())
         return 0;

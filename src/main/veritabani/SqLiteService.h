@@ -65,6 +65,8 @@ public:
     // The key of a level's words: the main language's sortlang, the learning
     // language's sortlang and the level number, without separator.
     static QString wordKey(const QString& mainSortlang, const QString& learningSortlang, int levelNo);
+    // A level's score text: one digit per word, 40 words at most, scores below 5.
+    static bool isScoreText(const QString& text);
 
     // Start-up and schema
     langObje* getLangByID(int id, QObject* parent = nullptr);           // required
