@@ -404,6 +404,12 @@ private slots:
             c.setUser(user);
         });
         QSignalSpy closed(chooser, &PopupDialog::closed);
+        // The language goes with the dialog: read it while the signal is delivered.
+        int closedId = -1;
+        QObject::connect(chooser, &PopupDialog::closed, [&closedId](bool, const QVariant& data) {
+            if (auto* lang = data.value<langObje*>())
+                closedId = lang->id();
+        });
         chooser->toggle();
         QQuickItem* row = nullptr;
         QTRY_VERIFY((row = findItem(h.window(), QStringLiteral("lang_3"))));
@@ -413,7 +419,7 @@ private slots:
         click(findItem(h.window(), QStringLiteral("btnclose")));
         QCOMPARE(closed.count(), 1);
         QCOMPARE(closed.at(0).at(0).toBool(), false);
-        QCOMPARE(closed.at(0).at(1).value<langObje*>()->id(), 3);
+        QCOMPARE(closedId, 3);
         QCOMPARE(h.active()->opacity(), 1.0);
         QVERIFY(OnboardingApp::noPopups());
         DORV_VERIFY_NO_QML_WARNINGS(guard);
