@@ -301,7 +301,9 @@ void konusma::startRecording()
 
 void konusma::stopRecording()
 {
+    // Until this recording is saved and played, record cannot start another.
     m_isRecording = false;
+    m_recordShown = false;
     m_blink = false;
     emit shownChanged();
     if (m_record)
@@ -320,7 +322,7 @@ void konusma::recordingFailed()
     if (m_left)
         return;
     m_isRecording = false;
-    m_againShown = m_againEnabled = true;
+    m_recordShown = m_againShown = m_againEnabled = true;
     m_saniye = 0;
     stopRecordTimers();
     m_sureShown = false;

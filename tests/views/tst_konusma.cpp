@@ -115,6 +115,10 @@ private slots:
         QTRY_COMPARE(s.label("sure"), QStringLiteral("00:01'"));
         QVERIFY(s.shown("sure"));
         click(s.item("btnRecord"));
+        // While the recording is being encoded, record does not start another one.
+        const qsizetype mics = s.mics.made.size();
+        click(s.item("btnRecord"));
+        QCOMPARE(s.mics.made.size(), mics);
 
         const QString mp3 = QDir(s.folder()).filePath("7.mp3");
         QTRY_VERIFY_WITH_TIMEOUT(s.playing() && s.playing()->url == QUrl::fromLocalFile(mp3), 10000);
