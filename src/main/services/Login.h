@@ -43,6 +43,10 @@ public:
     explicit Login(QObject* parent = nullptr);
     ~Login() override;
 
+    // A client for a command whose reply nobody reads: it deletes itself once
+    // the command has answered or failed.
+    static Login* unattended();
+
     // Idle time-out in milliseconds, copied into a request when it is sent.
     int timeout = 5000;
 
