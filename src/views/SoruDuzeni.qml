@@ -61,9 +61,7 @@ Item {
         anchors.top: header.bottom
         anchors.bottom: footer.top
         width: parent.width
-        view: root.screen.soruView
-        fields: root.screen.soruFields
-        serial: root.screen.soruSerial
+        screen: root.screen
         onAnswered: (cevap) => root.screen.answered(cevap)
     }
 

@@ -71,15 +71,18 @@ std::optional<QList<vukObject>> SoruEkrani::readWords()
     if (words.size() >= Words)
         return words;
     qWarning().noquote() << objectName() << "the level has" << words.size() << "of its" << Words << "words";
-    if (goTo(QStringLiteral("egzersizler"))) {
-        // Told over the menu, once it is the screen shown.
-        QMetaObject::invokeMethod(
-            qApp, [] {
+    if (m_left)
+        return std::nullopt;
+    // Back to the menu once this screen's own push is done, and told there.
+    leave();
+    QMetaObject::invokeMethod(
+        this,
+        [data = m_data] {
+            if (data && ScreenPush::to(QStringLiteral("egzersizler"), data))
                 if (AlertPresenter* p = AlertPresenter::instance())
                     p->showInfo(alert("WORDS_NOT_READY"));
-            },
-            Qt::QueuedConnection);
-    }
+        },
+        Qt::QueuedConnection);
     return std::nullopt;
 }
 

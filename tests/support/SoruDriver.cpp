@@ -92,6 +92,13 @@ bool build(makeSentence* quiz, bool right)
         if (order == quiz->answer())
             return false;
     }
+    // Tiles placed earlier go back to the source first.
+    for (int guard = 0; guard < 100; ++guard) {
+        const QList<QQuickItem*> placed = itemsNamed(TestSupport::findItem(quiz, QStringLiteral("hedef")), QStringLiteral("tile"));
+        if (placed.isEmpty())
+            break;
+        TestSupport::click(placed.first());
+    }
     QQuickItem* source = TestSupport::findItem(quiz, QStringLiteral("kaynak"));
     for (const QString& piece : order) {
         bool tapped = false;
@@ -109,9 +116,20 @@ bool build(makeSentence* quiz, bool right)
     return true;
 }
 
+// Lays out what a new widget holds (positioners place their items at polish).
+void settle(QQuickItem* item)
+{
+    item->ensurePolished();
+    for (QQuickItem* child : item->childItems())
+        settle(child);
+}
+
 bool answer(QQuickItem* screen, bool right)
 {
     QQuickItem* w = widget(screen);
+    if (!w)
+        return false;
+    settle(w);
     if (auto* t = qobject_cast<touchcomp*>(w))
         return tapTouch(t, right);
     if (auto* p = qobject_cast<PopQuiz*>(w))
