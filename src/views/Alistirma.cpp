@@ -15,8 +15,8 @@ Alistirma::Alistirma(const Tur& tur, QQuickItem* parent) : SoruEkrani(parent), m
 void Alistirma::create()
 {
     DeviceInfo::instance()->keepAwake(true);
-    m_data->setGame(QString::fromLatin1(m_tur.game));
-    m_data->setSuccessMesage(alert(m_tur.successKey));
+    viewData()->setGame(QString::fromLatin1(m_tur.game));
+    viewData()->setSuccessMesage(alert(m_tur.successKey));
     SoundPlayer::stopAll();
     clearHost();
     readLevel();
@@ -27,7 +27,7 @@ void Alistirma::create()
         PopupDialog::ask<evethayir>(
             this, ResourceManager::fill(alert("ALERT_COMPLATE_PRACTICE"), {alert(m_tur.skillKey)}),
             [this](bool yes) {
-                if (isLeft())
+                if (hasLeft())
                     return;
                 if (yes)
                     begin(0);
@@ -38,7 +38,7 @@ void Alistirma::create()
     } else {
         begin(n);
     }
-    if (isLeft())
+    if (hasLeft())
         return;
     setProgress();
     m_facebook = new FacebookHelper(this);
@@ -46,7 +46,7 @@ void Alistirma::create()
 
 void Alistirma::begin(int from)
 {
-    m_user = m_data->user();
+    m_user = viewData()->user();
     const std::optional<QList<vukObject>> words = readWords();
     if (!words)
         return;

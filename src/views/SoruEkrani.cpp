@@ -14,11 +14,11 @@
 
 #include <QGuiApplication>
 
-SoruEkrani::SoruEkrani(QQuickItem* parent) : QQuickItem(parent)
+SoruEkrani::SoruEkrani(QQuickItem* parent) : Screen(parent)
 {
     // Sent to the background: the sounds stop.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive && !m_left)
+        if (state != Qt::ApplicationActive && !hasLeft())
             SoundPlayer::stopAll();
     });
 }
@@ -30,31 +30,12 @@ QString SoruEkrani::alert(const char* key)
     return ResourceManager::instance()->getString(QStringLiteral("alerts"), QString::fromLatin1(key));
 }
 
-void SoruEkrani::setViewData(ViewData* data)
-{
-    if (data == m_data)
-        return;
-    m_data = data;
-    emit viewDataChanged();
-    if (isComponentComplete() && !m_started)
-        componentComplete();
-}
-
-void SoruEkrani::componentComplete()
-{
-    QQuickItem::componentComplete();
-    if (m_started || !m_data)
-        return;
-    m_started = true;
-    create();
-}
-
 void SoruEkrani::readLevel()
 {
     delete m_level;
     try {
-        if (m_data->levelobje())
-            m_level = SqLiteService().getLevel(*m_data->levelobje(), this);
+        if (viewData()->levelobje())
+            m_level = SqLiteService().getLevel(*viewData()->levelobje(), this);
     } catch (const DbError& e) {
         qWarning().noquote() << objectName() << "level not read:" << e.message();
     }
@@ -64,20 +45,20 @@ std::optional<QList<vukObject>> SoruEkrani::readWords()
 {
     QList<vukObject> words;
     try {
-        words = SqLiteService().getWordsResult(*m_data);
+        words = SqLiteService().getWordsResult(*viewData());
     } catch (const DbError& e) {
         qWarning().noquote() << objectName() << "words not read:" << e.message();
     }
     if (words.size() >= Words)
         return words;
     qWarning().noquote() << objectName() << "the level has" << words.size() << "of its" << Words << "words";
-    if (m_left)
+    if (hasLeft())
         return std::nullopt;
     // Back to the menu once this screen's own push is done, and told there.
     leave();
     QMetaObject::invokeMethod(
         this,
-        [data = m_data] {
+        [data = QPointer<ViewData>(viewData())] {
             if (data && ScreenPush::to(QStringLiteral("egzersizler"), data))
                 if (AlertPresenter* p = AlertPresenter::instance())
                     p->showInfo(alert("WORDS_NOT_READY"));
@@ -88,7 +69,7 @@ std::optional<QList<vukObject>> SoruEkrani::readWords()
 
 void SoruEkrani::showQuestion(const QString& soruType, const QList<vukObject>& paket, int index)
 {
-    const SoruKurulumu kurulum = SoruKurucu::kur(soruType, paket, index, m_data, m_user);
+    const SoruKurulumu kurulum = SoruKurucu::kur(soruType, paket, index, viewData(), m_user);
     m_soruView = kurulum.view;
     m_soruFields = kurulum.fields;
     ++m_soruSerial;
@@ -128,14 +109,14 @@ void SoruEkrani::after(int ms, std::function<void()> step)
         token->deleteLater();
         if (m_pause == token)
             m_pause = nullptr;
-        if (!m_left)
+        if (!hasLeft())
             step();
     });
 }
 
 void SoruEkrani::answered(int cevap)
 {
-    if (m_left || !m_clickable)
+    if (hasLeft() || !m_clickable)
         return;
     SoundPlayer::stopAll();
     judge(cevap);
@@ -143,7 +124,7 @@ void SoruEkrani::answered(int cevap)
 
 void SoruEkrani::playagain()
 {
-    if (m_left)
+    if (hasLeft())
         return;
     SoundPlayer::stopAll();
     if (const std::optional<vukObject> word = askedWord(); word && !word->ses.isEmpty())
@@ -152,15 +133,15 @@ void SoruEkrani::playagain()
 
 bool SoruEkrani::goTo(const QString& screen)
 {
-    if (m_left || !m_data)
+    if (hasLeft())
         return false;
-    leave();
-    return ScreenPush::to(screen, m_data);
+    delete m_pause;
+    return leaveTo(screen);
 }
 
 void SoruEkrani::backButton()
 {
-    if (m_left)
+    if (hasLeft())
         return;
     clearHost();
     goTo(QStringLiteral("egzersizler"));
@@ -169,25 +150,23 @@ void SoruEkrani::backButton()
 
 void SoruEkrani::backKey()
 {
-    if (m_left)
+    if (hasLeft())
         return;
     SoundPlayer::stopAll();
     PopUpUtils().closeAllPopups();
-    if (m_level && m_data) {
+    if (m_level && viewData()) {
         try {
             SqLiteService().updatelevels(*m_level);
         } catch (const DbError& e) {
             qWarning().noquote() << objectName() << "level not stored:" << e.message();
         }
-        Login::unattended()->updatelevel(*m_level, *m_data);
+        Login::unattended()->updatelevel(*m_level, *viewData());
     }
     goTo(QStringLiteral("egzersizler"));
 }
 
 void SoruEkrani::leave()
 {
-    if (m_left)
-        return;
-    m_left = true;
+    markLeft();
     delete m_pause;
 }

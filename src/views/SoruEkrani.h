@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Screen.h"
 #include "vuk/LevelObj.h"
 #include "vuk/UserObj.h"
 #include "vuk/ViewData.h"
@@ -22,11 +23,10 @@
 // exercise menu (the device's back key saves and uploads the level, the
 // on-screen button does not). Once the screen has left, nothing it started
 // acts any more.
-class SoruEkrani : public QQuickItem
+class SoruEkrani : public Screen
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(ViewData* viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
     Q_PROPERTY(QString lblpart READ lblpart NOTIFY lblpartChanged)
     // The widget in the host area: its view (empty: none) and fields; the
     // serial moves on with every new widget.
@@ -42,8 +42,6 @@ public:
     explicit SoruEkrani(QQuickItem* parent = nullptr);
     ~SoruEkrani() override;
 
-    ViewData* viewData() const { return m_data; }
-    void setViewData(ViewData* data);
     QString lblpart() const { return m_lblpart; }
     QUrl soruView() const { return m_soruView; }
     QVariantMap soruFields() const { return m_soruFields; }
@@ -52,7 +50,6 @@ public:
     LevelObj* level() const { return m_level; }
     // A pause or an ending is waiting to run.
     bool pausing() const { return !m_pause.isNull(); }
-    bool isLeft() const { return m_left; }
 
     // A click on the widget, with the verdict it then holds; ignored while
     // clickable is off.
@@ -67,15 +64,13 @@ public:
     Q_INVOKABLE void leave();
 
 signals:
-    void viewDataChanged();
     void lblpartChanged();
     void soruChanged();
     void clickableChanged();
 
 protected:
-    void componentComplete() override;
-
     // Runs once, when the screen has its navigation object and is complete.
+    void start() override { create(); }
     virtual void create() = 0;
     // A verdict while clickable; all sounds are already stopped.
     virtual void judge(int cevap) = 0;
@@ -99,7 +94,6 @@ protected:
     std::optional<QList<vukObject>> readWords();
     static QString alert(const char* key);
 
-    QPointer<ViewData> m_data;
     QPointer<LevelObj> m_level;
     UserObj m_user;
 
@@ -109,7 +103,5 @@ private:
     QVariantMap m_soruFields;
     int m_soruSerial = 0;
     bool m_clickable = true;
-    bool m_started = false;
-    bool m_left = false;
     QPointer<QObject> m_pause;
 };

@@ -12,10 +12,10 @@ degerlendirme::degerlendirme(QQuickItem* parent) : SoruEkrani(parent) {}
 
 void degerlendirme::create()
 {
-    m_data->setGame(QStringLiteral("degerlendirme"));
-    m_data->setSoruTipi(QStringLiteral("r"));
-    m_data->setSuccessMesage(alert("COMPLATE_ASSESSMENT"));
-    m_user = m_data->user();
+    viewData()->setGame(QStringLiteral("degerlendirme"));
+    viewData()->setSoruTipi(QStringLiteral("r"));
+    viewData()->setSuccessMesage(alert("COMPLATE_ASSESSMENT"));
+    m_user = viewData()->user();
     if (!SettingsStore::open()->value(QStringLiteral("rate1")).toBool())
         Rateme::askToRate(this);
     SoundPlayer::stopAll();
@@ -45,7 +45,7 @@ void degerlendirme::nextQuestion()
     std::optional<QList<vukObject>> words = readWords();
     if (!words)
         return;
-    const SoruSecimi secim = TestOlusturucu(std::move(*words)).sec(m_data->soruTipi());
+    const SoruSecimi secim = TestOlusturucu(std::move(*words)).sec(viewData()->soruTipi());
     m_paket = secim.paket;
     m_sira = secim.secilen;
     m_soruType = secim.soruType;
@@ -69,7 +69,7 @@ void degerlendirme::judge(int cevap)
                     // The end: no further answer is judged, no next question.
                     setClickable(false);
                     after(EndMs, [this] {
-                        m_data->setActivity(QStringLiteral("test"));
+                        viewData()->setActivity(QStringLiteral("test"));
                         goTo(QStringLiteral("basarili"));
                     });
                     return;
@@ -106,8 +106,8 @@ void degerlendirme::raiseScore()
         db.updatewords(raised);
         word.successpoint = raised.successpoint;
         if (raised.successpoint == MaxScore) {
-            m_data->editUser([](UserObj& u) { u.puan += 1; });
-            m_user = m_data->user();
+            viewData()->editUser([](UserObj& u) { u.puan += 1; });
+            m_user = viewData()->user();
             db.updateUser(m_user);
         }
     } catch (const DbError& e) {
@@ -126,7 +126,7 @@ void degerlendirme::saveAndSend()
     } catch (const DbError& e) {
         qWarning().noquote() << "assessment: level not stored:" << e.message();
     }
-    Login::unattended()->updatelevel(*m_level, *m_data);
+    Login::unattended()->updatelevel(*m_level, *viewData());
 }
 
 std::optional<vukObject> degerlendirme::askedWord() const
