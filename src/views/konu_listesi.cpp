@@ -293,10 +293,7 @@ void konu_listesi::openSettings()
 {
     if (m_left || !m_data)
         return;
-    PopupDialog::open<ayarlar>({}, [this](ayarlar& dialog) {
-        dialog.user = m_data->user();
-        dialog.learnl = m_data->learnl();
-    });
+    PopupDialog::open<ayarlar>({}, [this](ayarlar& dialog) { dialog.veriler = m_data; });
 }
 
 void konu_listesi::backKey()
