@@ -5,7 +5,6 @@
 #include "Alerts/evethayir.h"
 #include "Alerts/hintpop.h"
 #include "Alerts/tamam.h"
-#include "ScreenPush.h"
 #include "component/testler/PopQuiz.h"
 #include "component/testler/makeSentence.h"
 #include "component/testler/ogrenme.h"
@@ -32,7 +31,7 @@
 
 Q_LOGGING_CATEGORY(lcTutor, "dorv.tutor")
 
-ogretici::ogretici(QQuickItem* parent) : QQuickItem(parent)
+ogretici::ogretici(QQuickItem* parent) : Screen(parent)
 {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &ogretici::applicationStateChanged);
 }
@@ -86,33 +85,14 @@ QString ogretici::alert(const char* key) const
 
 QString ogretici::sortlang() const
 {
-    return m_data && m_data->learnl() ? m_data->learnl()->sortlang() : QString();
-}
-
-void ogretici::setViewData(ViewData* data)
-{
-    if (data == m_data)
-        return;
-    m_data = data;
-    emit viewDataChanged();
-    if (isComponentComplete() && !m_started)
-        componentComplete();
-}
-
-void ogretici::componentComplete()
-{
-    QQuickItem::componentComplete();
-    if (m_started || !m_data)
-        return;
-    m_started = true;
-    start();
+    return viewData() && viewData()->learnl() ? viewData()->learnl()->sortlang() : QString();
 }
 
 template <class F>
 void ogretici::later(int ms, F&& f)
 {
     Timers::singleShot(ms, this, [this, run = m_run, f = std::forward<F>(f)]() mutable {
-        if (!m_left && run == m_run)
+        if (!hasLeft() && run == m_run)
             f();
     });
 }
@@ -120,13 +100,13 @@ void ogretici::later(int ms, F&& f)
 void ogretici::start()
 {
     DeviceInfo::instance()->keepAwake(true);
-    m_data->setGame(QStringLiteral("learn"));
-    m_data->setSuccessMesage(alert("LEARN_MESSAGE"));
+    viewData()->setGame(QStringLiteral("learn"));
+    viewData()->setSuccessMesage(alert("LEARN_MESSAGE"));
     try {
         SqLiteService db;
-        if (m_data->levelobje())
-            m_level = db.getLevel(*m_data->levelobje(), this);
-        m_paket = db.getWordsResult(*m_data);
+        if (viewData()->levelobje())
+            m_level = db.getLevel(*viewData()->levelobje(), this);
+        m_paket = db.getWordsResult(*viewData());
     } catch (const DbError& e) {
         qCWarning(lcTutor) << "level not read:" << e.message();
     }
@@ -139,12 +119,12 @@ void ogretici::start()
         PopupDialog::ask<evethayir>(
             this, alert("TUTORIAL_AGAIN"),
             [this](bool yes) {
-                if (m_left)
+                if (hasLeft())
                     return;
                 if (yes)
                     restart();
                 else
-                    leaveTo(QStringLiteral("egzersizler"));
+                    goTo(QStringLiteral("egzersizler"));
             },
             [](evethayir& ask) { ask.ikon = QStringLiteral("question"); });
         return;
@@ -162,10 +142,10 @@ void ogretici::refused()
 {
     qCWarning(lcTutor) << "the level has" << m_paket.size() << "of" << Words << "words";
     PopupDialog* told = PopupDialog::ask<bilgi>(this, alert("WORDS_NOT_READY"), [this](bool) {
-        leaveTo(QStringLiteral("egzersizler"));
+        goTo(QStringLiteral("egzersizler"));
     });
     if (!told)
-        leaveTo(QStringLiteral("egzersizler"));
+        goTo(QStringLiteral("egzersizler"));
 }
 
 void ogretici::restart()
@@ -195,12 +175,12 @@ void ogretici::restart()
 
 void ogretici::present(Show what)
 {
-    if (m_left)
+    if (hasLeft())
         return;
     const vukObject word = what == Show::Reminder ? m_paket.value(m_sira) : m_paket.value(m_kart);
     contentObje* hint = nullptr;
     try {
-        hint = SqLiteService().getContentByPart(*m_level, m_part, m_data->user().mainlang, this);
+        hint = SqLiteService().getContentByPart(*m_level, m_part, viewData()->user().mainlang, this);
     } catch (const DbError& e) {
         qCWarning(lcTutor) << "hint not read:" << e.message();
     }
@@ -215,7 +195,7 @@ void ogretici::present(Show what)
     hintpop* page = PopupDialog::ask<hintpop>(
         this, QString(),
         [this, what](bool commit) {
-            if (m_left || !commit)
+            if (hasLeft() || !commit)
                 return;
             if (m_hint) {
                 m_hint->setIscomplate(1);
@@ -230,7 +210,7 @@ void ogretici::present(Show what)
         [this, hint](hintpop& h) {
             h.content = hint->clone(&h);
             h.contiueAfterClose = true;
-            h.baseUrl = QUrl(m_data->mainLink());
+            h.baseUrl = QUrl(viewData()->mainLink());
         });
     if (!page)
         showCard(word);
@@ -254,7 +234,7 @@ void ogretici::showCard(const vukObject& word)
 
 void ogretici::cardArrived(int serial)
 {
-    if (m_left || serial != m_cardSerial || m_paused)
+    if (hasLeft() || serial != m_cardSerial || m_paused)
         return;
     new Sescal(m_card.ses, this);
 }
@@ -279,21 +259,21 @@ void ogretici::previousCard()
 
 void ogretici::swipeLeft()
 {
-    if (m_left || m_hatirlatici || !m_cardOnScreen || m_kart % PartSize == PartSize - 1)
+    if (hasLeft() || m_hatirlatici || !m_cardOnScreen || m_kart % PartSize == PartSize - 1)
         return;
     nextCard();
 }
 
 void ogretici::swipeRight()
 {
-    if (m_left || m_hatirlatici || !m_cardOnScreen || m_kart % PartSize == 0)
+    if (hasLeft() || m_hatirlatici || !m_cardOnScreen || m_kart % PartSize == 0)
         return;
     previousCard();
 }
 
 void ogretici::anladim()
 {
-    if (m_left || !m_anladimShown)
+    if (hasLeft() || !m_anladimShown)
         return;
     SoundPlayer::stopAll();
     if (m_hatirlatici) {
@@ -333,17 +313,17 @@ void ogretici::setQuestion(const QString& code)
 {
     m_secilentest = code;
     const QVariant paket = QVariant::fromValue(m_paket);
-    const QVariant user = QVariant::fromValue(m_data->user());
+    const QVariant user = QVariant::fromValue(viewData()->user());
     QVariantMap fields;
     if (code == QLatin1String("y")) {
         fields = {{QStringLiteral("Paket"), paket}, {QStringLiteral("soruNo"), m_sira}, {QStringLiteral("user"), user}};
     } else if (code == QLatin1String("p")) {
-        fields = {{QStringLiteral("veriler"), QVariant::fromValue<QObject*>(m_data)},
+        fields = {{QStringLiteral("veriler"), QVariant::fromValue<QObject*>(viewData())},
                   {QStringLiteral("soruNo"), m_sira},
                   {QStringLiteral("Paket"), paket},
                   {QStringLiteral("user"), user}};
     } else if (code == QLatin1String("f")) {
-        fields = {{QStringLiteral("veriler"), QVariant::fromValue<QObject*>(m_data)},
+        fields = {{QStringLiteral("veriler"), QVariant::fromValue<QObject*>(viewData())},
                   {QStringLiteral("soruItem"), QVariant::fromValue(m_currentItem)},
                   {QStringLiteral("soruNo"), m_sira},
                   {QStringLiteral("user"), user},
@@ -370,7 +350,7 @@ void ogretici::clearQuestion()
 
 void ogretici::widgetClicked(int serial, int cevap)
 {
-    if (m_left || serial != m_questionSerial || m_questionView.isEmpty() || !m_clickable)
+    if (hasLeft() || serial != m_questionSerial || m_questionView.isEmpty() || !m_clickable)
         return;
     judge(cevap);
 }
@@ -411,7 +391,7 @@ void ogretici::scored(int index)
         return;
     vukObject& word = m_paket[index];
     WordObj w;
-    w.userid = m_data->user().id;
+    w.userid = viewData()->user().id;
     w.wordID = word.wordID;
     w.wordlevel = word.wordlevel;
     w.successpoint = 1;
@@ -419,8 +399,8 @@ void ogretici::scored(int index)
         SqLiteService db;
         db.updatewords(w);
         word.successpoint = 1;
-        m_data->editUser([](UserObj& u) { ++u.puan; });
-        db.updateUser(m_data->user());
+        viewData()->editUser([](UserObj& u) { ++u.puan; });
+        db.updateUser(viewData()->user());
     } catch (const DbError& e) {
         qCWarning(lcTutor) << "score not stored:" << e.message();
     }
@@ -441,8 +421,8 @@ void ogretici::endOfPart()
         m_level->setLastpart(Parts);
         m_level->setKesfet(Words);
         saveLevel();
-        m_data->setActivity(QStringLiteral("ogren"));
-        leaveTo(QStringLiteral("basarili"));
+        viewData()->setActivity(QStringLiteral("ogren"));
+        goTo(QStringLiteral("basarili"));
         return;
     }
     try {
@@ -472,11 +452,11 @@ void ogretici::saveLevel()
 
 void ogretici::hintTapped()
 {
-    if (m_left || !m_level)
+    if (hasLeft() || !m_level)
         return;
     contentObje* hint = nullptr;
     try {
-        hint = SqLiteService().getContentByPart(*m_level, m_part, m_data->user().mainlang, this);
+        hint = SqLiteService().getContentByPart(*m_level, m_part, viewData()->user().mainlang, this);
     } catch (const DbError& e) {
         qCWarning(lcTutor) << "hint not read:" << e.message();
     }
@@ -487,20 +467,20 @@ void ogretici::hintTapped()
     PopupDialog::open<hintpop>(QString(), [this, hint](hintpop& h) {
         h.content = hint->clone(&h);
         h.contiueAfterClose = false;
-        h.baseUrl = QUrl(m_data->mainLink());
+        h.baseUrl = QUrl(viewData()->mainLink());
     });
 }
 
 void ogretici::playAgain()
 {
-    if (m_left)
+    if (hasLeft())
         return;
     new Sescal(m_currentItem.ses, this);
 }
 
 void ogretici::restartTapped()
 {
-    if (m_left || !m_level)
+    if (hasLeft() || !m_level)
         return;
     m_hatirlatici = false;
     m_yon = true;
@@ -509,46 +489,46 @@ void ogretici::restartTapped()
     PopupDialog::ask<evethayir>(
         this, alert("CLEAR_SESSION"),
         [this](bool yes) {
-            if (m_left)
+            if (hasLeft())
                 return;
             if (yes)
                 restart();
             else
-                leaveTo(QStringLiteral("egzersizler"));
+                goTo(QStringLiteral("egzersizler"));
         },
         [](evethayir& ask) { ask.ikon = QStringLiteral("question"); });
 }
 
 void ogretici::reportTapped()
 {
-    if (m_left || !m_level || m_part == 0)
+    if (hasLeft() || !m_level || m_part == 0)
         return;
     const int index = std::clamp(m_currentItem.wordID - 1, 0, int(Words) - 1);
     PopupDialog::ask<Report_Form>(
         this, QString(),
         [this](bool sent) {
-            if (sent && !m_left)
+            if (sent && !hasLeft())
                 PopupDialog::open<tamam>(alert("ALERT_THANK_REPORT"));
         },
         [this, index](Report_Form& form) {
             form.levelObje = m_level;
-            form.mainLang = m_data->mainl();
-            form.learningLang = m_data->learnl();
+            form.mainLang = viewData()->mainl();
+            form.learningLang = viewData()->learnl();
             form.soruNo = index;
-            form.user = m_data->user();
+            form.user = viewData()->user();
         });
 }
 
 void ogretici::backButton()
 {
-    if (m_left)
+    if (hasLeft())
         return;
     goBack();
 }
 
 void ogretici::backKey()
 {
-    if (m_left)
+    if (hasLeft())
         return;
     PopUpUtils().closeAllPopups();
     SoundPlayer::stopAll();
@@ -560,20 +540,20 @@ void ogretici::goBack()
 {
     SoundPlayer::stopAll();
     if (!m_level) {
-        leaveTo(QStringLiteral("egzersizler"));
+        goTo(QStringLiteral("egzersizler"));
         return;
     }
     saveLevel();
     // Before any part has started (the question at entry) the stored part stays.
     if (m_part > 0)
         m_level->setLastpart(m_part);
-    Login::detached()->updatelevel(*m_level, *m_data);
-    leaveTo(QStringLiteral("egzersizler"));
+    Login::detached()->updatelevel(*m_level, *viewData());
+    goTo(QStringLiteral("egzersizler"));
 }
 
 void ogretici::applicationStateChanged(Qt::ApplicationState state)
 {
-    if (m_left)
+    if (hasLeft())
         return;
     const bool away = state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
     if (away) {
@@ -600,19 +580,22 @@ void ogretici::togglePause()
         new Sescal(m_card.ses, this);
 }
 
-void ogretici::leaveTo(const QString& screen)
+void ogretici::goTo(const QString& screen)
 {
-    if (m_left)
+    if (hasLeft())
         return;
-    leave();
-    ScreenPush::to(screen, m_data);
+    quiet();
+    leaveTo(screen);
 }
 
 void ogretici::leave()
 {
-    if (m_left)
-        return;
-    m_left = true;
+    if (markLeft())
+        quiet();
+}
+
+void ogretici::quiet()
+{
     ++m_run;
     SoundPlayer::stopAll();
     DeviceInfo::instance()->keepAwake(false);

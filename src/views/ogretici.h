@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Screen.h"
 #include "vuk/LevelObj.h"
 #include "vuk/ViewData.h"
 #include "vuk/contentObje.h"
@@ -25,11 +26,10 @@ class FacebookHelper;
 //
 // The class decides what the host area holds; the view makes the cards and
 // the widget, slides the cards and reports back (cardArrived, widgetClicked).
-class ogretici : public QQuickItem
+class ogretici : public Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Ogretici)
-    Q_PROPERTY(ViewData* viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
     Q_PROPERTY(QString lblpart READ lblpart NOTIFY shownChanged)
     Q_PROPERTY(bool anladimShown READ anladimShown NOTIFY shownChanged)
     Q_PROPERTY(bool hintShown READ hintShown NOTIFY shownChanged)
@@ -77,8 +77,6 @@ public:
     // The lblpart text of a part: "Part:3/10".
     static QString partLabel(int part);
 
-    ViewData* viewData() const { return m_data; }
-    void setViewData(ViewData* data);
     QString lblpart() const { return m_lblpart; }
     bool anladimShown() const { return m_anladimShown; }
     bool hintShown() const { return m_hintShown; }
@@ -101,7 +99,6 @@ public:
     bool hatirlatici() const { return m_hatirlatici; }
     bool clickable() const { return m_clickable; }
     bool paused() const { return m_paused; }
-    bool hasLeft() const { return m_left; }
     LevelObj* level() const { return m_level; }
 
     // btnAnladim.
@@ -128,7 +125,6 @@ public:
     void applicationStateChanged(Qt::ApplicationState state);
 
 signals:
-    void viewDataChanged();
     void shownChanged();
     void stateChanged();
     void cardPresented();
@@ -136,13 +132,10 @@ signals:
     // The host area is to be emptied of its cards.
     void hostEmptied();
 
-protected:
-    void componentComplete() override;
-
 private:
     enum class Show { Position, Reminder };
 
-    void start();
+    void start() override;
     void refused();
     void restart();
     void present(Show what);
@@ -159,14 +152,15 @@ private:
     void togglePause();
     void saveLevel();
     void goBack();
-    void leaveTo(const QString& screen);
+    // Stops what the screen runs, then pushes screen.
+    void goTo(const QString& screen);
+    void quiet();
     // Runs f after ms, unless the screen has left or the run restarted by then.
     template <class F>
     void later(int ms, F&& f);
     QString alert(const char* key) const;
     QString sortlang() const;
 
-    QPointer<ViewData> m_data;
     QPointer<LevelObj> m_level;
     QPointer<FacebookHelper> m_facebook;
     QPointer<contentObje> m_hint;
@@ -196,7 +190,4 @@ private:
     QUrl m_questionView;
     QVariantMap m_questionFields;
     int m_questionSerial = 0;
-
-    bool m_started = false;
-    bool m_left = false;
 };
