@@ -1,5 +1,6 @@
 #include "egzersizler.h"
 
+#include "Alerts/Sozluk.h"
 #include "ScreenPush.h"
 #include "main/services/Login.h"
 #include "main/veritabani/SqLiteService.h"
@@ -25,7 +26,10 @@ namespace {
 
 egzersizler::DictionaryOpener& dictionaryOpener()
 {
-    static egzersizler::DictionaryOpener opener;
+    // The dictionary dialog unless a test puts another opener in its place.
+    static egzersizler::DictionaryOpener opener = [](const langObje& main, const langObje& learning) {
+        Sozluk::open(main, learning);
+    };
     return opener;
 }
 

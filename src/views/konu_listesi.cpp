@@ -289,10 +289,7 @@ void konu_listesi::openSettings()
 {
     if (hasLeft() || !viewData())
         return;
-    PopupDialog::open<ayarlar>({}, [this](ayarlar& dialog) {
-        dialog.user = viewData()->user();
-        dialog.learnl = viewData()->learnl();
-    });
+    PopupDialog::open<ayarlar>({}, [this](ayarlar& dialog) { dialog.veriler = viewData(); });
 }
 
 void konu_listesi::backKey()
