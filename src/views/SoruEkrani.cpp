@@ -160,7 +160,7 @@ void SoruEkrani::backKey()
         } catch (const DbError& e) {
             qWarning().noquote() << objectName() << "level not stored:" << e.message();
         }
-        Login::unattended()->updatelevel(*m_level, *viewData());
+        Login::detached()->updatelevel(*m_level, *viewData());
     }
     goTo(QStringLiteral("egzersizler"));
 }

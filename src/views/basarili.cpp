@@ -71,7 +71,7 @@ void basarili::basla()
     } catch (const DbError& e) {
         qWarning().noquote() << "success screen: balance not stored:" << e.message();
     }
-    Login::unattended()->userUpdate(viewData()->user());
+    Login::detached()->userUpdate(viewData()->user());
     if (!m_level)
         return;
     earnFlags(viewData()->game(), *m_level);
@@ -80,7 +80,7 @@ void basarili::basla()
     } catch (const DbError& e) {
         qWarning().noquote() << "success screen: level not stored:" << e.message();
     }
-    Login::unattended()->updatelevel(*m_level, *viewData());
+    Login::detached()->updatelevel(*m_level, *viewData());
 }
 
 void basarili::continueTapped()

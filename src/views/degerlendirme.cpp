@@ -126,7 +126,7 @@ void degerlendirme::saveAndSend()
     } catch (const DbError& e) {
         qWarning().noquote() << "assessment: level not stored:" << e.message();
     }
-    Login::unattended()->updatelevel(*m_level, *viewData());
+    Login::detached()->updatelevel(*m_level, *viewData());
 }
 
 std::optional<vukObject> degerlendirme::askedWord() const

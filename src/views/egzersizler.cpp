@@ -271,7 +271,7 @@ void egzersizler::sendLevel()
         SqLiteService db;
         std::unique_ptr<LevelObj> level(db.getLevel(*viewData()->levelobje()));
         if (level)
-            Login::unattended()->updatelevel(*level, *viewData());
+            Login::detached()->updatelevel(*level, *viewData());
     } catch (const DbError& e) {
         qWarning().noquote() << "exercise menu: level not sent:" << e.message();
     }

@@ -39,7 +39,7 @@ Login::Login(QObject* parent) : QObject(parent)
 
 Login::~Login() { abandon(); }
 
-Login* Login::unattended()
+Login* Login::detached()
 {
     auto* login = new Login;
     connect(login, &Login::success, login, &QObject::deleteLater);

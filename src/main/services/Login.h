@@ -43,9 +43,9 @@ public:
     explicit Login(QObject* parent = nullptr);
     ~Login() override;
 
-    // A client for a command whose reply nobody reads: it deletes itself once
-    // the command has answered or failed.
-    static Login* unattended();
+    // A client that outlives whoever sent the command and deletes itself once
+    // it has answered (either way); listeners connect with their own context.
+    static Login* detached();
 
     // Idle time-out in milliseconds, copied into a request when it is sent.
     int timeout = 5000;
