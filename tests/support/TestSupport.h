@@ -74,6 +74,10 @@ public:
 // Finds an object by objectName below root (items, their children and QML resources).
 QObject* findByName(QObject* root, const QString& name);
 QQuickItem* findItem(QObject* root, const QString& name);
+// Every item below root with that objectName, in tree order.
+QList<QQuickItem*> findItems(QQuickItem* root, const QString& name);
+// A "locale" column with the rows "en_US" and "tr_TR", for tests that take pictures in both.
+void localeRows();
 
 // Clicks the centre of an item in its window.
 void click(QQuickItem* item);
