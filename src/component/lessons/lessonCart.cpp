@@ -204,8 +204,8 @@ void lessonCart::loadLevelVariables()
                                                                                                   : "NO_CONNECTION");
     });
     setProgress(0);
-    setState(true, true, false, m_updateShown, false);
-    emit stateChanged(); // fetching
+    // While it comes, the bar and the archive's name; both buttons wait.
+    setState(true, true, false, false, false);
     d->indirici(m_level->levelno());
 }
 

@@ -114,6 +114,7 @@ Popup {
                 font.pixelSize: 16
                 visible: popup.dialog.loadShown
                 enabled: popup.dialog.loadEnabled
+                opacity: enabled ? 1 : 0.45
                 Layout.fillWidth: true
                 Layout.preferredHeight: 48
                 Accessible.name: text
@@ -126,6 +127,7 @@ Popup {
                 font.pixelSize: 16
                 visible: popup.dialog.updateShown
                 enabled: popup.dialog.updateEnabled
+                opacity: enabled ? 1 : 0.45
                 Layout.fillWidth: true
                 Layout.preferredHeight: 48
                 Accessible.name: text

@@ -108,6 +108,7 @@ private slots:
         const int video = f.server.addContent(contentEntry(1, QStringLiteral("level1"), QStringLiteral("2026-01-02 10:00:00"), 0,
                                                            QStringLiteral("v")));
         f.server.addContent(contentEntry(2, QStringLiteral("other"), QStringLiteral("2026-01-02 10:00:00")));
+        content(f).setFault(Fault::Slow, QStringLiteral("resimler")); // the pictures come at a visible pace
         QVERIFY(f.startApp());
         konu_listesi* list = f.push();
         QVERIFY(LevelListApp::settled(list));
@@ -119,9 +120,18 @@ private slots:
         QCOMPARE(findItem(t.card->view(), "txtLesson")->property("text").toString(), QStringLiteral("Greetings"));
         QCOMPARE(findItem(t.card->view(), "lblLang")->property("text").toString(), QStringLiteral("English"));
         QCOMPARE(f.app->activeScreen()->opacity(), 0.3);
+        // The card half way through the pictures, as the learner sees it.
+        auto shot = std::make_shared<QString>();
+        QObject::connect(t.card, &lessonCart::progressChanged, t.card, [&f, c = t.card.data(), shot] {
+            if (shot->isEmpty() && c->downloadInfo() == QLatin1String("Image Files Downloading") && c->progress() > 30
+                && c->progress() < 90)
+                *shot = screenshot(f.app->window(), QStringLiteral("lessonCart_download"));
+        });
         QTRY_VERIFY(t.card && t.card->fetching());
         QVERIFY(findItem(t.card->view(), "rngLoad")->isVisible());
+        QVERIFY(findItem(t.card->view(), "txtDownload")->isVisible());
         QVERIFY(!findItem(t.card->view(), "btnLoad")->isEnabled());
+        QVERIFY(!findItem(t.card->view(), "btnUpdate")->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(f.app->activeScreen()->objectName(), QStringLiteral("egzersizler"), 20000);
 
         QCOMPARE(*t.closes, 1);
@@ -361,10 +371,12 @@ private slots:
         f.setLoaded(true);
         CheckDb db(f.dbFile);
         db.levelRows(f.userId, 2, 180);
+        // The first archive stops and stays (the idle time-out at its full 5 s).
         content(f).setFault(Fault::Stall);
         QVERIFY(f.startApp());
         konu_listesi* list = f.push();
         QVERIFY(LevelListApp::settled(list));
+        Timers::setScale(1.0);
         Tap t = tapLevel(list, 0);
         QTRY_VERIFY(t.card && t.card->fetching());
         QPointer<LessonDownloader> d = t.card->downloader();
