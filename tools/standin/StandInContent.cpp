@@ -17,6 +17,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QTcpSocket>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -201,8 +202,9 @@ void StandInContent::serve(const QString& folder, const QString& relative, const
         StandInStream::writeHead(*held, Status::Ok, mimeOf(path), body.size());
         auto* pace = new QTimer(this);
         auto sent = std::make_shared<qint64>(0);
-        connect(pace, &QTimer::timeout, this, [held, body, sent, pace, chunk = m_slowChunk] {
-            QTcpSocket* socket = held->socket();
+        // The connection may go (the client gave up) while the timer runs.
+        const QPointer<QTcpSocket> socket = held->socket();
+        connect(pace, &QTimer::timeout, this, [held, socket, body, sent, pace, chunk = m_slowChunk] {
             if (!socket || socket->state() != QAbstractSocket::ConnectedState || *sent >= body.size()) {
                 pace->deleteLater();
                 pace->stop();

@@ -113,6 +113,7 @@ private slots:
         konu_listesi* list = f.push();
         QVERIFY(LevelListApp::settled(list));
         f.server.clearLog();
+        Timers::setScale(1.0); // the slow archive's pauses stay well inside the idle time-out
 
         Tap t = tapLevel(list, 0);
         QVERIFY(t.card);
