@@ -173,7 +173,8 @@ Konusma {
                 skin: "standartbuttonsari"
                 width: 72; height: 72
                 visible: screen.recordShown
-                text: ResourceManager.getString("buttons", screen.isRecording ? "STOP" : "RECORD")
+                // The picture says it; the word is for screen readers only.
+                Accessible.name: ResourceManager.getString("buttons", screen.isRecording ? "STOP" : "RECORD")
                 onClicked: screen.recordTapped()
                 // The record picture (a dot) or the stop picture (a square); it blinks while recording.
                 Rectangle {
