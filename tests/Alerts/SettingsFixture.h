@@ -13,10 +13,7 @@ namespace TestSupport {
 
 inline QString buttonText(const char* key) { return ResourceManager::instance()->getString("buttons", QLatin1String(key)); }
 
-inline QQuickItem* inDialog(PopupDialog* d, const char* name)
-{
-    return d && d->view() ? findItem(d->view(), QLatin1String(name)) : nullptr;
-}
+inline QQuickItem* inDialog(PopupDialog* d, const char* name) { return dialogItem(d, QLatin1String(name)); }
 
 inline QString textOf(PopupDialog* d, const char* name)
 {
