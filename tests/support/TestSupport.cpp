@@ -2,6 +2,7 @@
 
 #include "platform/WebPages.h"
 
+#include "Alerts/PopupDialog.h"
 #include "StandInServer.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
@@ -157,6 +158,11 @@ void localeRows()
     QTest::addColumn<QString>("locale");
     QTest::newRow("en_US") << "en_US";
     QTest::newRow("tr_TR") << "tr_TR";
+}
+
+QQuickItem* dialogItem(PopupDialog* dialog, const QString& name)
+{
+    return dialog && dialog->view() ? findItem(dialog->view(), name) : nullptr;
 }
 
 void click(QQuickItem* item)

@@ -24,6 +24,7 @@
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
 
+class PopupDialog;
 class StandInServer;
 
 namespace TestSupport {
@@ -78,6 +79,8 @@ QQuickItem* findItem(QObject* root, const QString& name);
 QList<QQuickItem*> findItems(QQuickItem* root, const QString& name);
 // A "locale" column with the rows "en_US" and "tr_TR", for tests that take pictures in both.
 void localeRows();
+// An item of an open dialog's view by objectName; null when the dialog or the item is gone.
+QQuickItem* dialogItem(PopupDialog* dialog, const QString& name);
 
 // Clicks the centre of an item in its window.
 void click(QQuickItem* item);
