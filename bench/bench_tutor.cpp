@@ -13,6 +13,7 @@
 #include "../tests/views/TutorFixture.h"
 
 #include "main/sound/Mp3Encoder.h"
+#include "platform/FirstFrameProbe.h"
 #include "platform/SoundDevices.h"
 
 #include <QCoreApplication>
@@ -30,18 +31,6 @@ Q_IMPORT_QML_PLUGIN(DorvPlugin)
 namespace {
 
 constexpr char kWalkArg[] = "--walk";
-
-long statusKb(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray k(key);
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(k))
-            return line.mid(k.size()).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 // The child: one walk in this process, then its peak on standard output.
 class TutorWalk : public QObject
@@ -114,13 +103,13 @@ private slots:
             const int first = (part - 1) * 4;
             for (int k = 0; k < 4; ++k) {
                 QVERIFY(t.cardShows(first + k));
-                QVERIFY(QTest::qWaitFor([&] { return !TestSupport::Tutor::loading(t.f.window()->contentItem()); }, 5000));
+                QVERIFY(QTest::qWaitFor([&] { return !TestSupport::imagesLoading(t.f.window()->contentItem()); }, 5000));
                 QVERIFY2(QTest::qWaitFor(soundPlaying, 5000), "the card's sound did not start");
                 TestSupport::click(t.item("btnAnladim"));
             }
             for (int k = 0; k < 4; ++k) {
                 QVERIFY(t.widget());
-                QVERIFY(QTest::qWaitFor([&] { return !TestSupport::Tutor::loading(t.f.window()->contentItem()); }, 5000));
+                QVERIFY(QTest::qWaitFor([&] { return !TestSupport::imagesLoading(t.f.window()->contentItem()); }, 5000));
                 t.answerRight();
                 if (QTest::currentTestFailed())
                     return;
@@ -128,7 +117,7 @@ private slots:
         }
         QVERIFY(QTest::qWaitFor([&] { return t.f.activeName() == QLatin1String("basarili"); }, 5000));
         // As the first-frame probe prints it: "<tag> <value> hwm <peak kB>".
-        std::printf("tutor-walk %lld hwm %ld\n", static_cast<long long>(clock.elapsed()), statusKb("VmHWM:"));
+        std::printf("tutor-walk %lld hwm %ld\n", static_cast<long long>(clock.elapsed()), FirstFrameProbe::statusKb("VmHWM:"));
         std::fflush(stdout);
     }
 };
@@ -173,12 +162,6 @@ Sample run(const QString& program, const QStringList& args, const QProcessEnviro
     }
     std::fprintf(stderr, "%s printed no peak:\n%s\n", qPrintable(program), out.constData());
     return {};
-}
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? -1 : v.at(v.size() / 2);
 }
 
 } // namespace
@@ -232,12 +215,12 @@ int main(int argc, char** argv)
     for (const QString& n : {kBare, kTutor, kHints}) {
         QList<double> v = hwm.value(n);
         std::sort(v.begin(), v.end());
-        std::printf("  %-34s %8.1f MiB  (min %.1f, max %.1f)\n", qPrintable(n), median(v) / 1024,
+        std::printf("  %-34s %8.1f MiB  (min %.1f, max %.1f)\n", qPrintable(n), Interleaved::medianOf(v) / 1024,
                     v.isEmpty() ? -1 : v.first() / 1024, v.isEmpty() ? -1 : v.last() / 1024);
     }
-    const double tutorMiB = median(hwm.value(kTutor)) / 1024;
-    std::printf("\n  tutor walk peak / bare window peak  ratio %.3f\n", median(hwm.value(kTutor)) / median(hwm.value(kBare)));
-    std::printf("  walk with hint pages / bare window    ratio %.3f\n", median(hwm.value(kHints)) / median(hwm.value(kBare)));
+    const double tutorMiB = Interleaved::medianOf(hwm.value(kTutor)) / 1024;
+    std::printf("\n  tutor walk peak / bare window peak  ratio %.3f\n", Interleaved::medianOf(hwm.value(kTutor)) / Interleaved::medianOf(hwm.value(kBare)));
+    std::printf("  walk with hint pages / bare window    ratio %.3f\n", Interleaved::medianOf(hwm.value(kHints)) / Interleaved::medianOf(hwm.value(kBare)));
     std::printf("  target: tutor walk peak <= 120 MiB: %s (%.1f MiB)\n", tutorMiB <= 120 ? "met" : "NOT met", tutorMiB);
     return 0;
 }
