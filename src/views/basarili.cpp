@@ -22,15 +22,6 @@ QString alert(const char* key)
     return ResourceManager::instance()->getString(QStringLiteral("alerts"), QString::fromLatin1(key));
 }
 
-// A web command whose reply nobody reads: the client goes once it has answered.
-Login* fireAndForget()
-{
-    auto* login = new Login;
-    QObject::connect(login, &Login::success, login, &QObject::deleteLater);
-    QObject::connect(login, &Login::error, login, &QObject::deleteLater);
-    return login;
-}
-
 } // namespace
 
 basarili::basarili(QQuickItem* parent) : QQuickItem(parent) {}
@@ -112,7 +103,7 @@ void basarili::basla()
     } catch (const DbError& e) {
         qWarning().noquote() << "success screen: balance not stored:" << e.message();
     }
-    fireAndForget()->userUpdate(m_data->user());
+    Login::fireAndForget()->userUpdate(m_data->user());
     if (!m_level)
         return;
     earnFlags(m_data->game(), *m_level);
@@ -121,7 +112,7 @@ void basarili::basla()
     } catch (const DbError& e) {
         qWarning().noquote() << "success screen: level not stored:" << e.message();
     }
-    fireAndForget()->updatelevel(*m_level, *m_data);
+    Login::fireAndForget()->updatelevel(*m_level, *m_data);
 }
 
 void basarili::continueTapped()

@@ -28,6 +28,34 @@
 
 namespace TestSupport {
 
+// The level grid, its tiles and the dialogs over it.
+inline QQuickItem* grid(QQuickItem* screen) { return findItem(screen, QStringLiteral("sdcKonular")); }
+
+inline QQuickItem* tileAt(QQuickItem* screen, int index)
+{
+    QQuickItem* g = grid(screen);
+    QQuickItem* item = nullptr;
+    if (g)
+        QMetaObject::invokeMethod(g, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+    return item;
+}
+
+// True when the tile of the row lies wholly inside the grid's visible area.
+inline bool rowVisible(QQuickItem* screen, int row)
+{
+    QQuickItem* g = grid(screen);
+    QQuickItem* tile = tileAt(screen, row);
+    if (!g || !tile)
+        return false;
+    const qreal top = g->property("contentY").toReal();
+    return tile->y() >= top - 0.5 && tile->y() + tile->height() <= top + g->height() + 0.5;
+}
+
+inline QQuickItem* inDialog(PopupDialog* d, const char* name)
+{
+    return d && d->view() ? findItem(d->view(), QLatin1String(name)) : nullptr;
+}
+
 // Reads and writes the test's database copy on a connection of its own.
 struct CheckDb
 {

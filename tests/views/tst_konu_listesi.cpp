@@ -22,33 +22,6 @@ using namespace TestSupport;
 
 namespace {
 
-QQuickItem* grid(QQuickItem* screen) { return findItem(screen, QStringLiteral("sdcKonular")); }
-
-QQuickItem* tileAt(QQuickItem* screen, int index)
-{
-    QQuickItem* g = grid(screen);
-    QQuickItem* item = nullptr;
-    if (g)
-        QMetaObject::invokeMethod(g, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
-    return item;
-}
-
-// True when the tile of the row lies wholly inside the grid's visible area.
-bool rowVisible(QQuickItem* screen, int row)
-{
-    QQuickItem* g = grid(screen);
-    QQuickItem* tile = tileAt(screen, row);
-    if (!g || !tile)
-        return false;
-    const qreal top = g->property("contentY").toReal();
-    return tile->y() >= top - 0.5 && tile->y() + tile->height() <= top + g->height() + 0.5;
-}
-
-QQuickItem* inDialog(PopupDialog* d, const char* name)
-{
-    return d && d->view() ? findItem(d->view(), QLatin1String(name)) : nullptr;
-}
-
 // Opens the view menu and triggers one of its items.
 void menuItem(QQuickItem* screen, const char* name)
 {

@@ -43,6 +43,9 @@ public:
     explicit Login(QObject* parent = nullptr);
     ~Login() override;
 
+    // A client for a command whose reply nobody reads: it goes once answered.
+    static Login* fireAndForget();
+
     // Idle time-out in milliseconds, copied into a request when it is sent.
     int timeout = 5000;
 

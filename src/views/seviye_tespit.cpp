@@ -1,0 +1,301 @@
+#include "seviye_tespit.h"
+
+#include "Alerts/bekleyin.h"
+#include "Alerts/bilgi.h"
+#include "ScreenPush.h"
+#include "component/testler/SoruWidget.h"
+#include "dorv.h"
+#include "main/services/Yukleyici.h"
+#include "main/sound/Sescal.h"
+#include "main/veritabani/SqLiteService.h"
+#include "main/yardim/Math_Yardim.h"
+#include "platform/ResourceManager.h"
+#include "platform/SoundDevices.h"
+#include "platform/Timers.h"
+#include "vuk/MakePackage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcPlacement, "dorv.placement")
+
+namespace {
+
+const QList<int> kSeries = {11, 22, 33, 44, 56, 68, 80, 92, 103, 114, 125, 136, 147, 158, 169, 180};
+
+} // namespace
+
+seviye_tespit::seviye_tespit(QQuickItem* parent) : QQuickItem(parent) {}
+
+seviye_tespit::~seviye_tespit()
+{
+    m_left = true;
+    if (m_wait)
+        m_wait->remove();
+}
+
+QList<int> seviye_tespit::lessons(int levelcount) { return levelcount == 0 ? kSeries.mid(0, 8) : kSeries; }
+
+int seviye_tespit::lessonOf(int part, int levelcount)
+{
+    const QList<int> series = lessons(levelcount);
+    return part >= 1 && part <= series.size() ? series.at(part - 1) : 0;
+}
+
+QString seviye_tespit::contentMark(const QString& storage, const QString& folder, const QString& ham)
+{
+    // The language folder first, then "sesler": not the lessons' sound folder.
+    return QDir(storage).filePath(QStringLiteral("%1/%2/sesler/92").arg(folder, ham));
+}
+
+void seviye_tespit::setViewData(ViewData* data)
+{
+    if (data == m_data)
+        return;
+    m_data = data;
+    emit viewDataChanged();
+}
+
+void seviye_tespit::componentComplete()
+{
+    QQuickItem::componentComplete();
+    if (dorv* app = dorv::instance()) {
+        connect(app, &dorv::screenPushed, this, [this](QQuickItem* screen) {
+            if (screen == this)
+                create();
+            else
+                leave();
+        });
+    } else {
+        QMetaObject::invokeMethod(this, &seviye_tespit::create, Qt::QueuedConnection);
+    }
+}
+
+void seviye_tespit::setState(State s)
+{
+    if (m_state == s)
+        return;
+    m_state = s;
+    emit stateChanged();
+    emit replayEnabledChanged();
+}
+
+void seviye_tespit::setAccepting(bool on)
+{
+    if (m_accepting == on)
+        return;
+    m_accepting = on;
+    emit acceptingChanged();
+}
+
+void seviye_tespit::create()
+{
+    if (m_started || m_left || !m_data)
+        return;
+    m_started = true;
+    m_user = m_data->user();
+    m_learn = m_data->learnl();
+    emit viewDataChanged();
+    if (!m_learn)
+        return fail("STS_CONTENT_FAILED", QStringLiteral("no learning language"));
+    m_db = new SqLiteService(this);
+    m_lessons = lessons(m_learn->levelcount());
+    m_part = 1;
+    m_question = 1;
+    m_data->setLessonNo(m_lessons.first());
+    const QString storage = m_data->mainFile();
+    const QString folder = m_data->mainFolder().isEmpty() ? QStringLiteral("videvirazo") : m_data->mainFolder();
+    if (QFileInfo(contentMark(storage, folder, m_learn->ham())).isDir())
+        partStart();
+    else
+        download();
+}
+
+void seviye_tespit::leave()
+{
+    if (m_left)
+        return;
+    m_left = true;
+    ++m_serial;
+    // Late downloads and word lists report to nobody; the wait was this screen's.
+    if (m_download)
+        disconnect(m_download, nullptr, this, nullptr);
+    if (m_package)
+        disconnect(m_package, nullptr, this, nullptr);
+    if (m_wait)
+        m_wait->remove();
+    if (m_told)
+        m_told->remove();
+}
+
+void seviye_tespit::download()
+{
+    setState(Downloading);
+    m_wait = PopupDialog::open<bekleyin>({}, [](bekleyin& b) { b.progress = true; });
+    const QString folder = m_data->mainFolder().isEmpty() ? QStringLiteral("videvirazo") : m_data->mainFolder();
+    m_download = new Yukleyici(QDir(m_data->mainFile()).filePath(folder), this);
+    m_download->name = QStringLiteral("resim");
+    if (m_wait)
+        m_wait->follow(m_download.data());
+    connect(m_download, &Yukleyici::zipsuccess, this, [this] {
+        m_download->deleteLater();
+        if (m_wait)
+            m_wait->remove();
+        partStart();
+    });
+    auto failed = [this] { fail("STS_CONTENT_FAILED", m_download ? m_download->lastError() : QString()); };
+    connect(m_download, &Yukleyici::ziperror, this, failed);
+    connect(m_download, &Yukleyici::error, this, failed);
+    m_download->indir(m_data->mainLink() + QStringLiteral("mobile/sts/%1.zip").arg(m_learn->id()));
+}
+
+void seviye_tespit::partStart()
+{
+    if (m_left)
+        return;
+    const int lesson = m_lessons.value(m_part - 1);
+    m_data->setLessonNo(lesson);
+    m_data->setLearnl(m_learn);
+    try {
+        m_words = m_db->getWordsResult(*m_data);
+    } catch (const DbError& e) {
+        return fail("STS_CONTENT_FAILED", e.message());
+    }
+    if (!m_words.isEmpty())
+        return wordsReady();
+
+    // The lesson's rows are built once and serve its exercises later too.
+    setState(Building);
+    try {
+        m_package = new MakePackage(m_data, this);
+    } catch (const DbError& e) {
+        return fail("STS_CONTENT_FAILED", e.message());
+    }
+    if (!m_wait)
+        m_wait = PopupDialog::open<bekleyin>();
+    connect(m_package, &MakePackage::success, this, [this] {
+        m_package->deleteLater();
+        if (m_wait)
+            m_wait->remove();
+        try {
+            m_words = m_db->getWordsResult(*m_data);
+        } catch (const DbError& e) {
+            return fail("STS_CONTENT_FAILED", e.message());
+        }
+        wordsReady();
+    });
+    connect(m_package, &MakePackage::error, this,
+            [this] { fail("STS_CONTENT_FAILED", m_package ? m_package->lastError() : QString()); });
+}
+
+void seviye_tespit::wordsReady()
+{
+    if (m_words.size() < MakePackage::WordCount)
+        return fail("STS_CONTENT_FAILED", QStringLiteral("lesson %1 has %2 words").arg(m_data->lessonNo()).arg(m_words.size()));
+    m_question = 1;
+    ask();
+}
+
+void seviye_tespit::ask()
+{
+    if (m_left)
+        return;
+    // Question q asks one of the words 10(q-1) to 10(q-1)+9.
+    const int from = (m_question - 1) * 10;
+    m_index = Math_Yardim().randomIntRange(from, from + 9);
+    ++m_serial;
+    m_firstTapDone = false;
+    setAccepting(true);
+    // The widgets take turns over the whole test, reading first.
+    m_reading = m_nextReading;
+    m_nextReading = !m_nextReading;
+    setState(Asking);
+    emit replayEnabledChanged();
+    emit questionAsked();
+}
+
+void seviye_tespit::widgetTapped(SoruWidget* widget)
+{
+    SoundPlayer::stopAll();
+    if (m_left || m_state != Asking || !m_accepting || !widget)
+        return;
+    // A tap beside the options answers nothing.
+    if (!widget->judged())
+        return;
+    const bool first = !m_firstTapDone;
+    m_firstTapDone = true;
+    if (widget->cevap() == 1) {
+        setAccepting(false);
+        const quint64 serial = m_serial;
+        Timers::singleShot(PauseMs, this, [this, serial] {
+            if (!m_left && serial == m_serial)
+                pauseEnded();
+        });
+        return;
+    }
+    if (!first)
+        return;
+    ++m_misses;
+    emit missesChanged();
+    if (m_misses >= 2)
+        end(m_part);
+}
+
+void seviye_tespit::pauseEnded()
+{
+    setAccepting(true);
+    m_firstTapDone = false;
+    ++m_right;
+    if (m_right >= partCount() * QuestionsPerPart)
+        return end(partCount()); // through the whole series: the last part is the result
+    if (m_question < QuestionsPerPart) {
+        ++m_question;
+        return ask();
+    }
+    m_misses = 0;
+    emit missesChanged();
+    m_question = 1;
+    ++m_part;
+    partStart();
+}
+
+void seviye_tespit::end(int part)
+{
+    setState(Ended);
+    setAccepting(false);
+    m_data->setPart(part);
+    leave();
+    ScreenPush::to(QStringLiteral("sts_success"), m_data);
+}
+
+void seviye_tespit::fail(const char* key, const QString& why)
+{
+    if (m_left)
+        return;
+    qCWarning(lcPlacement) << "placement test stopped:" << why;
+    if (m_wait)
+        m_wait->remove();
+    setState(Ended);
+    // The learner reads why, then chooses again.
+    m_told = PopupDialog::ask<bilgi>(
+        this, ResourceManager::instance()->getString(QStringLiteral("alerts"), QLatin1String(key)),
+        [this](bool) { backKey(); });
+}
+
+void seviye_tespit::replay()
+{
+    if (m_left || !replayEnabled())
+        return;
+    SoundPlayer::stopAll();
+    new Sescal(m_words.value(m_index).ses, this);
+}
+
+void seviye_tespit::backKey()
+{
+    SoundPlayer::stopAll();
+    if (m_left || !m_data)
+        return;
+    leave();
+    ScreenPush::to(QStringLiteral("startorsts"), m_data);
+}
