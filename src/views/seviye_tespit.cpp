@@ -2,9 +2,7 @@
 
 #include "Alerts/bekleyin.h"
 #include "Alerts/bilgi.h"
-#include "ScreenPush.h"
 #include "component/testler/SoruWidget.h"
-#include "dorv.h"
 #include "main/services/Yukleyici.h"
 #include "main/sound/Sescal.h"
 #include "main/veritabani/SqLiteService.h"
@@ -26,13 +24,12 @@ const QList<int> kSeries = {11, 22, 33, 44, 56, 68, 80, 92, 103, 114, 125, 136, 
 
 } // namespace
 
-seviye_tespit::seviye_tespit(QQuickItem* parent) : QQuickItem(parent) {}
+seviye_tespit::seviye_tespit(QQuickItem* parent) : Screen(parent) {}
 
 seviye_tespit::~seviye_tespit()
 {
-    m_left = true;
-    if (m_wait)
-        m_wait->remove();
+    const QSignalBlocker quiet(this);
+    leave();
 }
 
 QList<int> seviye_tespit::lessons(int levelcount) { return levelcount == 0 ? kSeries.mid(0, 8) : kSeries; }
@@ -47,29 +44,6 @@ QString seviye_tespit::contentMark(const QString& storage, const QString& folder
 {
     // The language folder first, then "sesler": not the lessons' sound folder.
     return QDir(storage).filePath(QStringLiteral("%1/%2/sesler/92").arg(folder, ham));
-}
-
-void seviye_tespit::setViewData(ViewData* data)
-{
-    if (data == m_data)
-        return;
-    m_data = data;
-    emit viewDataChanged();
-}
-
-void seviye_tespit::componentComplete()
-{
-    QQuickItem::componentComplete();
-    if (dorv* app = dorv::instance()) {
-        connect(app, &dorv::screenPushed, this, [this](QQuickItem* screen) {
-            if (screen == this)
-                create();
-            else
-                leave();
-        });
-    } else {
-        QMetaObject::invokeMethod(this, &seviye_tespit::create, Qt::QueuedConnection);
-    }
 }
 
 void seviye_tespit::setState(State s)
@@ -89,23 +63,19 @@ void seviye_tespit::setAccepting(bool on)
     emit acceptingChanged();
 }
 
-void seviye_tespit::create()
+void seviye_tespit::shown()
 {
-    if (m_started || m_left || !m_data)
-        return;
-    m_started = true;
-    m_user = m_data->user();
-    m_learn = m_data->learnl();
-    emit viewDataChanged();
+    m_user = viewData()->user();
+    m_learn = viewData()->learnl();
     if (!m_learn)
         return fail("STS_CONTENT_FAILED", QStringLiteral("no learning language"));
     m_db = new SqLiteService(this);
     m_lessons = lessons(m_learn->levelcount());
     m_part = 1;
     m_question = 1;
-    m_data->setLessonNo(m_lessons.first());
-    const QString storage = m_data->mainFile();
-    const QString folder = m_data->mainFolder().isEmpty() ? QStringLiteral("videvirazo") : m_data->mainFolder();
+    viewData()->setLessonNo(m_lessons.first());
+    const QString storage = viewData()->mainFile();
+    const QString folder = viewData()->mainFolder().isEmpty() ? QStringLiteral("videvirazo") : viewData()->mainFolder();
     if (QFileInfo(contentMark(storage, folder, m_learn->ham())).isDir())
         partStart();
     else
@@ -114,9 +84,8 @@ void seviye_tespit::create()
 
 void seviye_tespit::leave()
 {
-    if (m_left)
+    if (!markLeft())
         return;
-    m_left = true;
     ++m_serial;
     // Late downloads and word lists report to nobody; the wait was this screen's.
     if (m_download)
@@ -133,8 +102,8 @@ void seviye_tespit::download()
 {
     setState(Downloading);
     m_wait = PopupDialog::open<bekleyin>({}, [](bekleyin& b) { b.progress = true; });
-    const QString folder = m_data->mainFolder().isEmpty() ? QStringLiteral("videvirazo") : m_data->mainFolder();
-    m_download = new Yukleyici(QDir(m_data->mainFile()).filePath(folder), this);
+    const QString folder = viewData()->mainFolder().isEmpty() ? QStringLiteral("videvirazo") : viewData()->mainFolder();
+    m_download = new Yukleyici(QDir(viewData()->mainFile()).filePath(folder), this);
     m_download->name = QStringLiteral("resim");
     if (m_wait)
         m_wait->follow(m_download.data());
@@ -147,18 +116,18 @@ void seviye_tespit::download()
     auto failed = [this] { fail("STS_CONTENT_FAILED", m_download ? m_download->lastError() : QString()); };
     connect(m_download, &Yukleyici::ziperror, this, failed);
     connect(m_download, &Yukleyici::error, this, failed);
-    m_download->indir(m_data->mainLink() + QStringLiteral("mobile/sts/%1.zip").arg(m_learn->id()));
+    m_download->indir(viewData()->mainLink() + QStringLiteral("mobile/sts/%1.zip").arg(m_learn->id()));
 }
 
 void seviye_tespit::partStart()
 {
-    if (m_left)
+    if (hasLeft())
         return;
     const int lesson = m_lessons.value(m_part - 1);
-    m_data->setLessonNo(lesson);
-    m_data->setLearnl(m_learn);
+    viewData()->setLessonNo(lesson);
+    viewData()->setLearnl(m_learn);
     try {
-        m_words = m_db->getWordsResult(*m_data);
+        m_words = m_db->getWordsResult(*viewData());
     } catch (const DbError& e) {
         return fail("STS_CONTENT_FAILED", e.message());
     }
@@ -168,7 +137,7 @@ void seviye_tespit::partStart()
     // The lesson's rows are built once and serve its exercises later too.
     setState(Building);
     try {
-        m_package = new MakePackage(m_data, this);
+        m_package = new MakePackage(viewData(), this);
     } catch (const DbError& e) {
         return fail("STS_CONTENT_FAILED", e.message());
     }
@@ -179,7 +148,7 @@ void seviye_tespit::partStart()
         if (m_wait)
             m_wait->remove();
         try {
-            m_words = m_db->getWordsResult(*m_data);
+            m_words = m_db->getWordsResult(*viewData());
         } catch (const DbError& e) {
             return fail("STS_CONTENT_FAILED", e.message());
         }
@@ -192,14 +161,14 @@ void seviye_tespit::partStart()
 void seviye_tespit::wordsReady()
 {
     if (m_words.size() < MakePackage::WordCount)
-        return fail("STS_CONTENT_FAILED", QStringLiteral("lesson %1 has %2 words").arg(m_data->lessonNo()).arg(m_words.size()));
+        return fail("STS_CONTENT_FAILED", QStringLiteral("lesson %1 has %2 words").arg(viewData()->lessonNo()).arg(m_words.size()));
     m_question = 1;
     ask();
 }
 
 void seviye_tespit::ask()
 {
-    if (m_left)
+    if (hasLeft())
         return;
     // Question q asks one of the words 10(q-1) to 10(q-1)+9.
     const int from = (m_question - 1) * 10;
@@ -218,7 +187,7 @@ void seviye_tespit::ask()
 void seviye_tespit::widgetTapped(SoruWidget* widget)
 {
     SoundPlayer::stopAll();
-    if (m_left || m_state != Asking || !m_accepting || !widget)
+    if (hasLeft() || m_state != Asking || !m_accepting || !widget)
         return;
     // A tap beside the options answers nothing.
     if (!widget->judged())
@@ -229,7 +198,7 @@ void seviye_tespit::widgetTapped(SoruWidget* widget)
         setAccepting(false);
         const quint64 serial = m_serial;
         Timers::singleShot(PauseMs, this, [this, serial] {
-            if (!m_left && serial == m_serial)
+            if (!hasLeft() && serial == m_serial)
                 pauseEnded();
         });
         return;
@@ -264,14 +233,14 @@ void seviye_tespit::end(int part)
 {
     setState(Ended);
     setAccepting(false);
-    m_data->setPart(part);
-    leave();
-    ScreenPush::to(QStringLiteral("sts_success"), m_data);
+    viewData()->setPart(part);
+    // Pushed over, the screen leaves: nothing of the test goes on.
+    leaveTo(QStringLiteral("sts_success"));
 }
 
 void seviye_tespit::fail(const char* key, const QString& why)
 {
-    if (m_left)
+    if (hasLeft())
         return;
     qCWarning(lcPlacement) << "placement test stopped:" << why;
     if (m_wait)
@@ -285,7 +254,7 @@ void seviye_tespit::fail(const char* key, const QString& why)
 
 void seviye_tespit::replay()
 {
-    if (m_left || !replayEnabled())
+    if (hasLeft() || !replayEnabled())
         return;
     SoundPlayer::stopAll();
     new Sescal(m_words.value(m_index).ses, this);
@@ -294,8 +263,5 @@ void seviye_tespit::replay()
 void seviye_tespit::backKey()
 {
     SoundPlayer::stopAll();
-    if (m_left || !m_data)
-        return;
-    leave();
-    ScreenPush::to(QStringLiteral("startorsts"), m_data);
+    leaveTo(QStringLiteral("startorsts"));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Screen.h"
 #include "vuk/UserObj.h"
-#include "vuk/ViewData.h"
 #include "vuk/vukObject.h"
 
 #include <QList>
@@ -25,11 +25,10 @@ class bilgi;
 // The screen holds the test's state; its view hosts one question widget at a
 // time in `wrap`, made anew at every questionAsked(), and forwards the
 // widget's clicks to widgetTapped().
-class seviye_tespit : public QQuickItem
+class seviye_tespit : public Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Seviye_tespit)
-    Q_PROPERTY(ViewData* viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(int part READ part NOTIFY questionAsked)
     Q_PROPERTY(int partCount READ partCount NOTIFY questionAsked)
@@ -40,7 +39,7 @@ class seviye_tespit : public QQuickItem
     Q_PROPERTY(bool reading READ reading NOTIFY questionAsked)
     Q_PROPERTY(QList<vukObject> words READ words NOTIFY questionAsked)
     Q_PROPERTY(int askedIndex READ askedIndex NOTIFY questionAsked)
-    Q_PROPERTY(UserObj user READ user NOTIFY viewDataChanged)
+    Q_PROPERTY(UserObj user READ user NOTIFY questionAsked)
     // playagain: only the listening question has a sound to replay.
     Q_PROPERTY(bool replayEnabled READ replayEnabled NOTIFY replayEnabledChanged)
     Q_PROPERTY(bool accepting READ accepting NOTIFY acceptingChanged)
@@ -63,8 +62,6 @@ public:
     // The folder whose presence says the test's archive is unpacked.
     static QString contentMark(const QString& storage, const QString& folder, const QString& ham);
 
-    ViewData* viewData() const { return m_data; }
-    void setViewData(ViewData* data);
     State state() const { return m_state; }
     int part() const { return m_part; }
     int partCount() const { return int(m_lessons.size()); }
@@ -77,7 +74,6 @@ public:
     UserObj user() const { return m_user; }
     bool replayEnabled() const { return !m_reading && m_state == Asking; }
     bool accepting() const { return m_accepting; }
-    bool left() const { return m_left; }
 
     // A click on the current widget, after its own handling.
     Q_INVOKABLE void widgetTapped(SoruWidget* widget);
@@ -87,7 +83,6 @@ public:
     Q_INVOKABLE void backKey();
 
 signals:
-    void viewDataChanged();
     void stateChanged();
     void missesChanged();
     void acceptingChanged();
@@ -96,10 +91,11 @@ signals:
     void questionAsked();
 
 protected:
-    void componentComplete() override;
+    void start() override { waitUntilShown(); }
+    void shown() override;
+    void pushedOver() override { leave(); }
 
 private:
-    void create();
     void leave();
     void download();
     void partStart();
@@ -111,7 +107,6 @@ private:
     void setState(State s);
     void setAccepting(bool on);
 
-    QPointer<ViewData> m_data;
     UserObj m_user;
     QPointer<langObje> m_learn;
     QList<int> m_lessons;
@@ -132,6 +127,4 @@ private:
     bool m_accepting = true;
     bool m_reading = true;
     bool m_nextReading = true;
-    bool m_started = false;
-    bool m_left = false;
 };

@@ -1,6 +1,5 @@
 #include "sts_success.h"
 
-#include "ScreenPush.h"
 #include "main/services/Login.h"
 #include "main/veritabani/SqLiteService.h"
 #include "main/yardim/PopUpUtils.h"
@@ -22,7 +21,7 @@ constexpr std::array<int, 16> kLevels = {1, 12, 23, 34, 45, 58, 62, 74, 96, 105,
 
 } // namespace
 
-sts_success::sts_success(QQuickItem* parent) : QQuickItem(parent) {}
+sts_success::sts_success(QQuickItem* parent) : Screen(parent) {}
 
 QString sts_success::bandOf(int part)
 {
@@ -43,31 +42,12 @@ QString sts_success::bandOf(int part)
 
 int sts_success::levelOf(int part) { return part >= 1 && part <= 16 ? kLevels[std::size_t(part - 1)] : 0; }
 
-void sts_success::setViewData(ViewData* data)
+void sts_success::start()
 {
-    if (data == m_data)
-        return;
-    m_data = data;
-    emit viewDataChanged();
-    if (isComponentComplete())
-        create();
-}
-
-void sts_success::componentComplete()
-{
-    QQuickItem::componentComplete();
-    create();
-}
-
-void sts_success::create()
-{
-    if (m_started || !m_data)
-        return;
-    m_started = true;
     SoundPlayer::stopAll();
-    const UserObj user = m_data->user();
-    const langObje* learn = m_data->learnl();
-    const int part = m_data->part();
+    const UserObj user = viewData()->user();
+    const langObje* learn = viewData()->learnl();
+    const int part = viewData()->part();
     m_band = bandOf(part);
     m_level = levelOf(part);
 
@@ -94,18 +74,16 @@ void sts_success::create()
         qCWarning(lcResult) << "starting level not made active:" << e.message();
     }
 
-    Login::fireAndForget()->addStsResult(user.id, learn->id(), part);
+    Login::detached()->addStsResult(user.id, learn->id(), part);
 }
 
 void sts_success::continueTapped()
 {
-    if (m_finished || !m_data)
+    if (hasLeft() || !viewData())
         return;
-    m_finished = true;
-    emit finishedChanged();
-    m_data->setSts(m_level > 0);
-    m_data->setLevel(m_level);
-    ScreenPush::to(QStringLiteral("konu_listesi"), m_data);
+    viewData()->setSts(m_level > 0);
+    viewData()->setLevel(m_level);
+    leaveTo(QStringLiteral("konu_listesi"));
 }
 
 void sts_success::backKey() { PopUpUtils().closeAllPopups(); }

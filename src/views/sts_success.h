@@ -1,9 +1,7 @@
 #pragma once
 
-#include "vuk/ViewData.h"
+#include "Screen.h"
 
-#include <QPointer>
-#include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -11,16 +9,15 @@
 // ended in. The starting level becomes the learner's active level and the
 // part goes to the web service when the screen is made; Continue hands the
 // level to the level list, which opens it.
-class sts_success : public QQuickItem
+class sts_success : public Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Sts_success)
-    Q_PROPERTY(ViewData* viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
     Q_PROPERTY(QString band READ band NOTIFY shownChanged)
     Q_PROPERTY(int level READ level NOTIFY shownChanged)
     // The learning language's name in the device's language.
     Q_PROPERTY(QString langName READ langName NOTIFY shownChanged)
-    Q_PROPERTY(bool finished READ finished NOTIFY finishedChanged)
+    Q_PROPERTY(bool finished READ hasLeft NOTIFY leftChanged)
 
 public:
     explicit sts_success(QQuickItem* parent = nullptr);
@@ -30,12 +27,9 @@ public:
     // The starting level of a part (1 to 16); 0 outside.
     static int levelOf(int part);
 
-    ViewData* viewData() const { return m_data; }
-    void setViewData(ViewData* data);
     QString band() const { return m_band; }
     int level() const { return m_level; }
     QString langName() const { return m_langName; }
-    bool finished() const { return m_finished; }
 
     // btnContinue: the level list, which opens the starting level.
     Q_INVOKABLE void continueTapped();
@@ -43,20 +37,13 @@ public:
     Q_INVOKABLE void backKey();
 
 signals:
-    void viewDataChanged();
     void shownChanged();
-    void finishedChanged();
 
 protected:
-    void componentComplete() override;
+    void start() override;
 
 private:
-    void create();
-
-    QPointer<ViewData> m_data;
     QString m_band;
     QString m_langName;
     int m_level = 0;
-    bool m_started = false;
-    bool m_finished = false;
 };

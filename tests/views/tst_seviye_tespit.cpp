@@ -378,7 +378,7 @@ private slots:
         QVERIFY(LevelListApp::openDialog<bekleyin>());
         f.app->backPressed();
         QTRY_COMPARE(f.activeName(), QStringLiteral("startorsts"));
-        QVERIFY(test->left());
+        QVERIFY(test->hasLeft());
         QVERIFY(!LevelListApp::openDialog<bekleyin>());
         QTRY_VERIFY(QFileInfo(f.storage.filePath(QStringLiteral("videvirazo/ingilizce/sesler/92"))).isDir());
         QTest::qWait(200);

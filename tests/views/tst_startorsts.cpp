@@ -40,7 +40,7 @@ private slots:
         screenshot(f.app->window(), QStringLiteral("startorsts_") + device);
         click(findItem(choice, group));
         QTRY_COMPARE(f.activeName(), screen);
-        QVERIFY(choice->left());
+        QVERIFY(choice->hasLeft());
         ResourceManager::instance()->setLocaleChain({QStringLiteral("en_US")});
         for (PopupDialog* d : PopupDialog::openPopups())
             d->remove();

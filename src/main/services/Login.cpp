@@ -37,15 +37,15 @@ Login::Login(QObject* parent) : QObject(parent)
         qCWarning(lcWeb) << "web service base refused: only https (or http to this machine) is used";
 }
 
-Login* Login::fireAndForget()
+Login::~Login() { abandon(); }
+
+Login* Login::detached()
 {
     auto* login = new Login;
     connect(login, &Login::success, login, &QObject::deleteLater);
     connect(login, &Login::error, login, &QObject::deleteLater);
     return login;
 }
-
-Login::~Login() { abandon(); }
 
 void Login::abandon()
 {
