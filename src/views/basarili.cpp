@@ -9,20 +9,10 @@
 #include "main/yardim/Rateme.h"
 #include "platform/RatingPrompt.h"
 #include "platform/AppPaths.h"
-#include "platform/ResourceManager.h"
 #include "platform/SettingsStore.h"
 #include "vuk/FacebookHelper.h"
 
 #include <QFile>
-
-namespace {
-
-QString alert(const char* key)
-{
-    return ResourceManager::instance()->getString(QStringLiteral("alerts"), QString::fromLatin1(key));
-}
-
-} // namespace
 
 basarili::basarili(QQuickItem* parent) : Screen(parent) {}
 
@@ -58,11 +48,8 @@ void basarili::start()
     } catch (const DbError& e) {
         qWarning().noquote() << "success screen: level not read:" << e.message();
     }
-    if (auto settings = SettingsStore::open(); !settings->value(QStringLiteral("rate2")).toBool()) {
-        new Rateme(alert("RATE_US"), alert("SUPPORT_PALVENZO_ON_APP_CENTER"), alert("RATE_NOW"), alert("NEVER_AGAIN"),
-                   alert("ASK_LATER"), 1, this);
-        settings->setValue(QStringLiteral("rate2"), true);
-    }
+    if (!SettingsStore::open()->value(QStringLiteral("rate2")).toBool())
+        Rateme::askToRate(this);
     basla();
     if (m_level)
         m_next = general().findNextGame(*m_level);

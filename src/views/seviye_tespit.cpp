@@ -2,6 +2,7 @@
 
 #include "Alerts/bekleyin.h"
 #include "Alerts/bilgi.h"
+#include "component/testler/SoruKurucu.h"
 #include "component/testler/SoruWidget.h"
 #include "main/services/Yukleyici.h"
 #include "main/sound/Sescal.h"
@@ -179,6 +180,10 @@ void seviye_tespit::ask()
     // The widgets take turns over the whole test, reading first.
     m_reading = m_nextReading;
     m_nextReading = !m_nextReading;
+    const SoruKurulumu soru = SoruKurucu::kur(m_reading ? QStringLiteral("p") : QStringLiteral("t"), m_words, m_index,
+                                              viewData(), m_user);
+    m_soruView = soru.view;
+    m_soruFields = soru.fields;
     setState(Asking);
     emit replayEnabledChanged();
     emit questionAsked();

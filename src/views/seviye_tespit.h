@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class MakePackage;
@@ -35,11 +36,10 @@ class seviye_tespit : public Screen
     Q_PROPERTY(int question READ question NOTIFY questionAsked)
     Q_PROPERTY(int misses READ misses NOTIFY missesChanged)
     Q_PROPERTY(int rightAnswers READ rightAnswers NOTIFY questionAsked)
-    // What the current widget asks: its kind, the lesson's words, the asked index.
+    // The current question's widget: its view and the fields set on it.
+    Q_PROPERTY(QUrl soruView READ soruView NOTIFY questionAsked)
+    Q_PROPERTY(QVariantMap soruFields READ soruFields NOTIFY questionAsked)
     Q_PROPERTY(bool reading READ reading NOTIFY questionAsked)
-    Q_PROPERTY(QList<vukObject> words READ words NOTIFY questionAsked)
-    Q_PROPERTY(int askedIndex READ askedIndex NOTIFY questionAsked)
-    Q_PROPERTY(UserObj user READ user NOTIFY questionAsked)
     // playagain: only the listening question has a sound to replay.
     Q_PROPERTY(bool replayEnabled READ replayEnabled NOTIFY replayEnabledChanged)
     Q_PROPERTY(bool accepting READ accepting NOTIFY acceptingChanged)
@@ -72,6 +72,8 @@ public:
     QList<vukObject> words() const { return m_words; }
     int askedIndex() const { return m_index; }
     UserObj user() const { return m_user; }
+    QUrl soruView() const { return m_soruView; }
+    QVariantMap soruFields() const { return m_soruFields; }
     bool replayEnabled() const { return !m_reading && m_state == Asking; }
     bool accepting() const { return m_accepting; }
 
@@ -116,6 +118,8 @@ private:
     QPointer<Yukleyici> m_download;
     QPointer<MakePackage> m_package;
     QList<vukObject> m_words;
+    QUrl m_soruView;
+    QVariantMap m_soruFields;
     State m_state = Created;
     int m_part = 1;
     int m_question = 1;

@@ -101,13 +101,7 @@ Seviye_tespit {
             if (screen.state !== Seviye_tespit.Asking)
                 return
             soru.source = ""
-            if (screen.reading)
-                soru.setSource("qrc:/Dorv/component/testler/PopQuiz.qml",
-                               { Paket: screen.words, soruNo: screen.askedIndex, veriler: screen.viewData,
-                                 user: screen.user })
-            else
-                soru.setSource("qrc:/Dorv/component/testler/touchcomp.qml",
-                               { myPaket: screen.words, sorulacak: screen.askedIndex, user: screen.user })
+            soru.setSource(screen.soruView, screen.soruFields)
         }
     }
 }
