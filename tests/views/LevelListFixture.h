@@ -261,7 +261,9 @@ struct LevelListApp
     {
         if (!data) {
             data = new ViewData;
+            data->setMainFile(storage.path());
             data->setMainFolder(QStringLiteral("videvirazo"));
+            data->setMainLink(server.baseUrl());
             SqLiteService db;
             data->setUser(db.getUserByID(userId));
         }

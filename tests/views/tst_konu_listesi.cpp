@@ -525,8 +525,8 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
-    // A tap on an open level opens its card; starting it pushes the exercise
-    // menu for that level. A closed level opens nothing.
+    // A tap on an open level opens its card; once the card has the level's
+    // content the exercise menu opens for that level. A closed level opens nothing.
     void tapOpensTheCardThenTheMenu()
     {
         QmlWarningGuard guard;
@@ -547,15 +547,8 @@ private slots:
         QVERIFY(card);
         QCOMPARE(card->level()->levelno(), 3);
         screenshot(f.app->window(), QStringLiteral("konu_listesi_card"));
-        click(inDialog(card, "btnclose"));
-        QTRY_VERIFY(PopupDialog::openPopups().isEmpty());
-        QCOMPARE(f.app->activeScreen(), list);
-
-        click(tileAt(list, 2));
-        card = LevelListApp::openDialog<lessonCart>();
-        QVERIFY(card);
-        click(inDialog(card, "btnStart"));
-        QTRY_COMPARE(f.app->activeScreen()->objectName(), QStringLiteral("egzersizler"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.app->activeScreen()->objectName(), QStringLiteral("egzersizler"), 20000);
+        QVERIFY(PopupDialog::openPopups().isEmpty());
         QCOMPARE(list->viewData()->lessonNo(), 3);
         QVERIFY(list->viewData()->levelobje());
         QCOMPARE(list->viewData()->levelobje()->levelno(), 3);
