@@ -51,10 +51,7 @@ inline bool rowVisible(QQuickItem* screen, int row)
     return tile->y() >= top - 0.5 && tile->y() + tile->height() <= top + g->height() + 0.5;
 }
 
-inline QQuickItem* inDialog(PopupDialog* d, const char* name)
-{
-    return d && d->view() ? findItem(d->view(), QLatin1String(name)) : nullptr;
-}
+inline QQuickItem* inDialog(PopupDialog* d, const char* name) { return dialogItem(d, QLatin1String(name)); }
 
 // Reads and writes the test's database copy on a connection of its own.
 struct CheckDb
