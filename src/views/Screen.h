@@ -15,7 +15,8 @@ class Screen : public QQuickItem
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(ViewData* viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
-    Q_PROPERTY(bool left READ hasLeft NOTIFY leftChanged)
+    // Not "left": that name is the item's anchor line.
+    Q_PROPERTY(bool hasLeft READ hasLeft NOTIFY leftChanged)
 
 public:
     explicit Screen(QQuickItem* parent = nullptr);
