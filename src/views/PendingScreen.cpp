@@ -1,20 +1,20 @@
 #include "PendingScreen.h"
 
-#include "ScreenPush.h"
 #include "ScreenSummary.h"
 
 #include <QHash>
 
-void PendingScreen::setViewData(ViewData* data)
+PendingScreen::PendingScreen(QQuickItem* parent) : Screen(parent)
 {
-    if (data == m_data)
-        return;
-    if (m_data)
-        disconnect(m_data, nullptr, this, nullptr);
-    m_data = data;
-    if (m_data)
-        ScreenSummary::watch(m_data, this, [this] { emit viewDataChanged(); });
-    emit viewDataChanged();
+    // The summary follows the navigation object's fields as they change.
+    connect(this, &Screen::viewDataChanged, this, [this] {
+        if (m_watched)
+            disconnect(m_watched, nullptr, this, nullptr);
+        m_watched = viewData();
+        if (m_watched)
+            ScreenSummary::watch(m_watched, this, [this] { emit summaryChanged(); });
+        emit summaryChanged();
+    });
 }
 
 void PendingScreen::setScreenName(const QString& name)
@@ -23,14 +23,14 @@ void PendingScreen::setScreenName(const QString& name)
         return;
     m_name = name;
     emit screenNameChanged();
-    emit viewDataChanged();
+    emit summaryChanged();
 }
 
 QString PendingScreen::summary() const
 {
-    QString text = ScreenSummary::describe(m_name, m_data);
-    if (m_data && !m_data->soruTipi().isEmpty())
-        text += QStringLiteral("\nsoruTipi: ") + m_data->soruTipi();
+    QString text = ScreenSummary::describe(m_name, viewData());
+    if (viewData() && !viewData()->soruTipi().isEmpty())
+        text += QStringLiteral("\nsoruTipi: ") + viewData()->soruTipi();
     return text;
 }
 
@@ -46,6 +46,5 @@ QString PendingScreen::stepKey() const
 
 void PendingScreen::backKey()
 {
-    if (!m_left)
-        m_left = ScreenPush::to(QStringLiteral("egzersizler"), m_data);
+    leaveTo(QStringLiteral("egzersizler"));
 }

@@ -33,7 +33,7 @@ Login* fireAndForget()
 
 } // namespace
 
-basarili::basarili(QQuickItem* parent) : QQuickItem(parent) {}
+basarili::basarili(QQuickItem* parent) : Screen(parent) {}
 
 basarili::~basarili() = default;
 
@@ -59,30 +59,11 @@ void basarili::earnFlags(const QString& game, LevelObj& level)
     }
 }
 
-void basarili::setViewData(ViewData* data)
-{
-    if (data == m_data)
-        return;
-    m_data = data;
-    emit viewDataChanged();
-    if (isComponentComplete() && !m_started)
-        componentComplete();
-}
-
-void basarili::componentComplete()
-{
-    QQuickItem::componentComplete();
-    if (m_started || !m_data)
-        return;
-    m_started = true;
-    create();
-}
-
-void basarili::create()
+void basarili::start()
 {
     try {
-        if (m_data->levelobje())
-            m_level = SqLiteService().getLevel(*m_data->levelobje(), this);
+        if (viewData()->levelobje())
+            m_level = SqLiteService().getLevel(*viewData()->levelobje(), this);
     } catch (const DbError& e) {
         qWarning().noquote() << "success screen: level not read:" << e.message();
     }
@@ -94,10 +75,10 @@ void basarili::create()
     basla();
     if (m_level)
         m_next = general().findNextGame(*m_level);
-    const QString file = AppPaths::appFile(QStringLiteral("assets/gameicons/%1.png").arg(m_data->game()));
+    const QString file = AppPaths::appFile(QStringLiteral("assets/gameicons/%1.png").arg(viewData()->game()));
     m_icon = QFile::exists(file) ? QUrl::fromLocalFile(file) : QUrl();
     m_title = general().moral();
-    m_message = m_data->successMesage() + QLatin1Char(' ') + m_next.successMesage;
+    m_message = viewData()->successMesage() + QLatin1Char(' ') + m_next.successMesage;
     emit shownChanged();
     m_facebook = new FacebookHelper(this);
 }
@@ -106,39 +87,39 @@ void basarili::basla()
 {
     new Sescal(QStringLiteral("sesler/youwin.mp3"));
     // The coins go to the learner record the navigation object carries.
-    m_data->editUser([](UserObj& u) { u.langcoin += Reward; });
+    viewData()->editUser([](UserObj& u) { u.langcoin += Reward; });
     try {
-        SqLiteService().bakiyeGuncelle(m_data->user());
+        SqLiteService().bakiyeGuncelle(viewData()->user());
     } catch (const DbError& e) {
         qWarning().noquote() << "success screen: balance not stored:" << e.message();
     }
-    fireAndForget()->userUpdate(m_data->user());
+    fireAndForget()->userUpdate(viewData()->user());
     if (!m_level)
         return;
-    earnFlags(m_data->game(), *m_level);
+    earnFlags(viewData()->game(), *m_level);
     try {
         SqLiteService().updatelevels(*m_level);
     } catch (const DbError& e) {
         qWarning().noquote() << "success screen: level not stored:" << e.message();
     }
-    fireAndForget()->updatelevel(*m_level, *m_data);
+    fireAndForget()->updatelevel(*m_level, *viewData());
 }
 
 void basarili::continueTapped()
 {
-    if (m_left || !m_data || !m_facebook)
+    if (hasLeft() || !viewData() || !m_facebook)
         return;
     PopUpUtils().closeAllPopups();
     m_facebook->logEvent(QStringLiteral("fb_mobile_level_achieved"), 1, {{QStringLiteral("fb_level"), 2}});
     if (m_next.game == QLatin1String("exam")) {
-        m_data->setSoruTipi(QStringLiteral("r"));
+        viewData()->setSoruTipi(QStringLiteral("r"));
     }
     leave(screenFor(m_next.game.isEmpty() ? QStringLiteral("finish") : m_next.game));
 }
 
 void basarili::backKey()
 {
-    if (m_left)
+    if (hasLeft())
         return;
     PopUpUtils().closeAllPopups();
     leave(QStringLiteral("egzersizler"));
@@ -146,7 +127,6 @@ void basarili::backKey()
 
 void basarili::leave(const QString& screen)
 {
-    m_left = true;
-    emit finishedChanged();
-    ScreenPush::to(screen, m_data);
+    if (markLeft())
+        ScreenPush::to(screen, viewData());
 }

@@ -2,10 +2,9 @@
 
 #include "main/yardim/general.h"
 #include "vuk/LevelObj.h"
-#include "vuk/ViewData.h"
+#include "Screen.h"
 
 #include <QPointer>
-#include <QQuickItem>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -15,16 +14,15 @@ class FacebookHelper;
 // The success screen after a finished step: 40 coins, the flags the step
 // earns stored and sent, a praise, what was done and what comes next, and the
 // way on to the next step of the level's chain.
-class basarili : public QQuickItem
+class basarili : public Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Basarili)
-    Q_PROPERTY(ViewData* viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
     Q_PROPERTY(QString titlemsg READ titlemsg NOTIFY shownChanged)
     Q_PROPERTY(QString mesaj READ mesaj NOTIFY shownChanged)
     Q_PROPERTY(QUrl icon READ icon NOTIFY shownChanged)
     Q_PROPERTY(QString nextGame READ nextGame NOTIFY shownChanged)
-    Q_PROPERTY(bool finished READ isFinished NOTIFY finishedChanged)
+    Q_PROPERTY(bool finished READ hasLeft NOTIFY leftChanged)
 
 public:
     static constexpr int Reward = 40;
@@ -37,14 +35,10 @@ public:
     // Sets the flags the finished step `game` earns on the level.
     static void earnFlags(const QString& game, LevelObj& level);
 
-    ViewData* viewData() const { return m_data; }
-    void setViewData(ViewData* data);
     QString titlemsg() const { return m_title; }
     QString mesaj() const { return m_message; }
     QUrl icon() const { return m_icon; }
     QString nextGame() const { return m_next.game; }
-    // Continue or the back key has acted.
-    bool isFinished() const { return m_left; }
     LevelObj* level() const { return m_level; }
 
     // The continue button: acts once; later taps do nothing.
@@ -52,25 +46,18 @@ public:
     Q_INVOKABLE void backKey();
 
 signals:
-    void viewDataChanged();
     void shownChanged();
-    void finishedChanged();
-
-protected:
-    void componentComplete() override;
 
 private:
-    void create();
+    // Continue or the back key has acted: the screen has left (`finished`).
+    void start() override;
     void basla();
     void leave(const QString& screen);
 
-    QPointer<ViewData> m_data;
     QPointer<LevelObj> m_level;
     QPointer<FacebookHelper> m_facebook;
     NextGame m_next;
     QString m_title;
     QString m_message;
     QUrl m_icon;
-    bool m_started = false;
-    bool m_left = false;
 };

@@ -1,5 +1,6 @@
 #include "egzersizler.h"
 
+#include "Alerts/Sozluk.h"
 #include "ScreenPush.h"
 #include "main/services/Login.h"
 #include "main/veritabani/SqLiteService.h"
@@ -25,7 +26,10 @@ namespace {
 
 egzersizler::DictionaryOpener& dictionaryOpener()
 {
-    static egzersizler::DictionaryOpener opener;
+    // The dictionary dialog unless a test puts another opener in its place.
+    static egzersizler::DictionaryOpener opener = [](const langObje& main, const langObje& learning) {
+        Sozluk::open(main, learning);
+    };
     return opener;
 }
 
@@ -147,28 +151,14 @@ bool egzersizler::dictionaryAvailable() const { return bool(dictionaryOpener());
 // ---------------------------------------------------------------------------
 // The screen
 
-egzersizler::egzersizler(QQuickItem* parent) : QQuickItem(parent) {}
+egzersizler::egzersizler(QQuickItem* parent) : Screen(parent) {}
 
 egzersizler::~egzersizler() = default;
 
-void egzersizler::setViewData(ViewData* data)
+void egzersizler::start()
 {
-    if (data == m_data)
-        return;
-    m_data = data;
-    emit viewDataChanged();
-    if (isComponentComplete() && !m_started)
-        componentComplete();
-}
-
-void egzersizler::componentComplete()
-{
-    QQuickItem::componentComplete();
-    if (m_started || !m_data)
-        return;
-    m_started = true;
-    m_mainl = m_data->mainl();
-    m_learnl = m_data->learnl();
+    m_mainl = viewData()->mainl();
+    m_learnl = viewData()->learnl();
     initialise();
     create();
 }
@@ -178,7 +168,7 @@ void egzersizler::initialise()
     QList<vukObject> words;
     try {
         SqLiteService db;
-        words = db.getWordsResult(*m_data);
+        words = db.getWordsResult(*viewData());
     } catch (const DbError& e) {
         qWarning().noquote() << "exercise menu: words not read:" << e.message();
         onPackageFailed();
@@ -196,7 +186,7 @@ void egzersizler::buildWords()
 {
     setWords(Building);
     try {
-        m_package = new MakePackage(m_data, this);
+        m_package = new MakePackage(viewData(), this);
     } catch (const DbError& e) {
         qWarning().noquote() << "exercise menu: word package not made:" << e.message();
         onPackageFailed();
@@ -225,7 +215,7 @@ void egzersizler::onPackageReady()
 void egzersizler::restoreScores()
 {
     SqLiteService db;
-    std::unique_ptr<LevelObj> level(m_data->levelobje() ? db.getLevel(*m_data->levelobje()) : nullptr);
+    std::unique_ptr<LevelObj> level(viewData()->levelobje() ? db.getLevel(*viewData()->levelobje()) : nullptr);
     if (!level || level->wordstatics().isEmpty() || !m_mainl || !m_learnl)
         return;
     const QString key = SqLiteService::wordKey(m_mainl->sortlang(), m_learnl->sortlang(), level->levelid());
@@ -233,7 +223,7 @@ void egzersizler::restoreScores()
     for (int i = 0; i < scores.size(); ++i) {
         const int digit = scores.at(i).digitValue();
         if (digit >= 0)
-            db.senkronizeWords(key, i + 1, digit, m_data->user().id);
+            db.senkronizeWords(key, i + 1, digit, viewData()->user().id);
     }
 }
 
@@ -250,7 +240,7 @@ void egzersizler::onPackageFailed()
 
 void egzersizler::retryWords()
 {
-    if (m_words == Failed && m_data)
+    if (m_words == Failed && viewData())
         buildWords();
 }
 
@@ -263,9 +253,9 @@ void egzersizler::create()
             db.createTables();
             settings->setValue(QStringLiteral("dbupdate"), true);
         }
-        if (LevelObj* given = m_data->levelobje()) {
+        if (LevelObj* given = viewData()->levelobje()) {
             delete m_video;
-            m_video = db.getVideo(*given, m_data->user().mainlang, this);
+            m_video = db.getVideo(*given, viewData()->user().mainlang, this);
             delete m_level;
             m_level = db.getLevel(*given, this);
         }
@@ -284,13 +274,13 @@ void egzersizler::create()
 
 void egzersizler::sendLevel()
 {
-    if (!m_data || !m_data->levelobje())
+    if (!viewData() || !viewData()->levelobje())
         return;
     try {
         SqLiteService db;
-        std::unique_ptr<LevelObj> level(db.getLevel(*m_data->levelobje()));
+        std::unique_ptr<LevelObj> level(db.getLevel(*viewData()->levelobje()));
         if (level)
-            upload(*level, *m_data);
+            upload(*level, *viewData());
     } catch (const DbError& e) {
         qWarning().noquote() << "exercise menu: level not sent:" << e.message();
     }
@@ -306,9 +296,9 @@ void egzersizler::setWords(Words w)
 
 bool egzersizler::go(const QString& screen)
 {
-    if (m_leaving || !m_data)
+    if (m_leaving || !viewData())
         return false;
-    m_leaving = ScreenPush::to(screen, m_data);
+    m_leaving = ScreenPush::to(screen, viewData());
     return m_leaving;
 }
 
@@ -316,7 +306,7 @@ void egzersizler::tap(int row) { tapStep(m_steps.nameAt(row)); }
 
 void egzersizler::tapStep(const QString& name)
 {
-    if (m_words != Ready || m_leaving || !m_level || !m_data)
+    if (m_words != Ready || m_leaving || !m_level || !viewData())
         return;
     const QList<StepItem> items = m_steps.items();
     const auto step = std::find_if(items.begin(), items.end(), [&](const StepItem& s) { return s.name == name; });
@@ -329,12 +319,12 @@ void egzersizler::tapStep(const QString& name)
     }
     if (t.screen.isEmpty())
         return;
-    if (m_learnl && m_data->learnl() != m_learnl)
-        m_data->setLearnl(m_learnl);
-    if (m_mainl && m_data->mainl() != m_mainl)
-        m_data->setMainl(m_mainl);
+    if (m_learnl && viewData()->learnl() != m_learnl)
+        viewData()->setLearnl(m_learnl);
+    if (m_mainl && viewData()->mainl() != m_mainl)
+        viewData()->setMainl(m_mainl);
     if (!t.soruTipi.isEmpty())
-        m_data->setSoruTipi(t.soruTipi);
+        viewData()->setSoruTipi(t.soruTipi);
     try {
         SqLiteService().updateActiveGame(*m_level, t.code);
         m_level->setActivegame(t.code);
@@ -355,12 +345,12 @@ void egzersizler::showDictionary()
         tell(alert(QStringLiteral("DICTIONARY_INFO")));
         return;
     }
-    if (!dictionaryOpener() || !m_data || !m_data->levelobje())
+    if (!dictionaryOpener() || !viewData() || !viewData()->levelobje())
         return;
     try {
         SqLiteService db;
-        std::unique_ptr<langObje> main(db.getLangByID(m_data->user().mainlang));
-        std::unique_ptr<langObje> learning(db.getLangByID(m_data->levelobje()->learninglangid()));
+        std::unique_ptr<langObje> main(db.getLangByID(viewData()->user().mainlang));
+        std::unique_ptr<langObje> learning(db.getLangByID(viewData()->levelobje()->learninglangid()));
         dictionaryOpener()(*main, *learning);
     } catch (const DbError& e) {
         qWarning().noquote() << "exercise menu: dictionary languages not read:" << e.message();

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "Screen.h"
 #include "vuk/LevelObj.h"
-#include "vuk/ViewData.h"
 #include "vuk/contentObje.h"
 #include "vuk/langObje.h"
 
 #include <QAbstractListModel>
 #include <QList>
 #include <QPointer>
-#include <QQuickItem>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -72,11 +71,10 @@ private:
 // first visit they are built from the word lists and take the level's stored
 // scores before any step can be tapped. The level is sent to the web service
 // once per visit, as soon as its words exist (its points are read from them).
-class egzersizler : public QQuickItem
+class egzersizler : public Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Egzersizler)
-    Q_PROPERTY(ViewData* viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
     Q_PROPERTY(QString konu READ konu NOTIFY levelChanged)
     Q_PROPERTY(QUrl icon READ icon NOTIFY levelChanged)
     Q_PROPERTY(QString levelyuzde READ levelyuzde NOTIFY levelChanged)
@@ -114,8 +112,6 @@ public:
     using DictionaryOpener = std::function<void(const langObje& main, const langObje& learning)>;
     static void setDictionaryOpener(DictionaryOpener opener);
 
-    ViewData* viewData() const { return m_data; }
-    void setViewData(ViewData* data);
     QString konu() const { return m_title; }
     QUrl icon() const { return m_icon; }
     QString levelyuzde() const { return QStringLiteral("%") + QString::number(m_percent); }
@@ -143,14 +139,11 @@ public:
     Q_INVOKABLE void activated() { m_leaving = false; }
 
 signals:
-    void viewDataChanged();
     void levelChanged();
     void wordsChanged();
 
-protected:
-    void componentComplete() override;
-
 private:
+    void start() override;
     void initialise();
     void create();
     void buildWords();
@@ -161,7 +154,6 @@ private:
     void setWords(Words w);
     bool go(const QString& screen);
 
-    QPointer<ViewData> m_data;
     QPointer<LevelObj> m_level;
     QPointer<contentObje> m_video;
     QPointer<langObje> m_mainl;
@@ -172,6 +164,5 @@ private:
     QUrl m_icon;
     int m_percent = 0;
     Words m_words = Checking;
-    bool m_started = false;
     bool m_leaving = false;
 };

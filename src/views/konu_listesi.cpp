@@ -27,6 +27,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QSettings>
+#include <QSignalBlocker>
 
 #include <filesystem>
 #include <memory>
@@ -50,41 +51,38 @@ QString alerts(const char* key, const QVariantList& params = {})
 
 } // namespace
 
-konu_listesi::konu_listesi(QQuickItem* parent) : QQuickItem(parent), m_levels(new LevelListModel(this)) {}
+konu_listesi::konu_listesi(QQuickItem* parent) : Screen(parent), m_levels(new LevelListModel(this))
+{
+    connect(this, &Screen::viewDataChanged, this, [this] {
+        if (m_watched)
+            disconnect(m_watched, nullptr, this, nullptr);
+        m_watched = viewData();
+        if (m_watched)
+            connect(m_watched, &ViewData::learnlChanged, this, &konu_listesi::langLabelChanged);
+        emit langLabelChanged();
+    });
+}
 
 konu_listesi::~konu_listesi()
 {
-    m_left = true;
+    const QSignalBlocker quiet(this);
+    markLeft();
     if (m_wait)
         m_wait->remove();
     if (m_changeWait)
         m_changeWait->remove();
 }
 
-void konu_listesi::setViewData(ViewData* data)
-{
-    if (data == m_data)
-        return;
-    if (m_data)
-        disconnect(m_data, nullptr, this, nullptr);
-    m_data = data;
-    if (m_data)
-        connect(m_data, &ViewData::learnlChanged, this, &konu_listesi::langLabelChanged);
-    emit viewDataChanged();
-    emit langLabelChanged();
-}
-
 QString konu_listesi::langLabel() const
 {
-    const langObje* l = m_data ? m_data->learnl() : nullptr;
+    const langObje* l = viewData() ? viewData()->learnl() : nullptr;
     if (!l)
         return {};
     return DeviceInfo::instance()->systemLanguageCode() == QLatin1String("tr") ? l->show() : l->eng();
 }
 
-void konu_listesi::componentComplete()
+void konu_listesi::start()
 {
-    QQuickItem::componentComplete();
     // The flow starts once the navigator has made this the active screen, so
     // that its dialogs open over it.
     if (dorv* app = dorv::instance()) {
@@ -103,24 +101,23 @@ template <class F>
 void konu_listesi::later(int ms, F&& step)
 {
     Timers::singleShot(ms, this, [this, step = std::forward<F>(step)]() mutable {
-        if (!m_left)
+        if (!hasLeft())
             step();
     });
 }
 
 void konu_listesi::create()
 {
-    if (m_started || m_left || !m_data)
+    if (m_db || hasLeft())
         return;
-    m_started = true;
     m_db = new SqLiteService(this);
     m_wait = PopupDialog::open<bekleyin>();
 
     bool ready = true;
     try {
-        m_data->setMainl(m_db->getLangByID(m_data->user().mainlang));
-        if (!m_data->learnl())
-            m_data->setLearnl(m_db->getLangByID(m_data->user().learninglang));
+        viewData()->setMainl(m_db->getLangByID(viewData()->user().mainlang));
+        if (!viewData()->learnl())
+            viewData()->setLearnl(m_db->getLangByID(viewData()->user().learninglang));
     } catch (const DbError& e) {
         qCWarning(lcLevels) << "languages of the learner not read:" << e.message();
         ready = false;
@@ -129,7 +126,7 @@ void konu_listesi::create()
 
     const bool loaded = SettingsStore::open()->value(kLoaded).toBool();
     if (ready && online() && !loaded) {
-        m_sync = new LevelSync(m_data, m_db, this);
+        m_sync = new LevelSync(viewData(), m_db, this);
         connect(m_sync, &LevelSync::learningLangRefreshed, this, &konu_listesi::langLabelChanged);
         connect(m_sync, &LevelSync::buildNow, this, [this] { createLessons(); });
         connect(m_sync, &LevelSync::finished, this, [this](bool synced) { createLessons(synced); });
@@ -142,9 +139,8 @@ void konu_listesi::create()
 
 void konu_listesi::leave()
 {
-    if (m_left)
+    if (!markLeft())
         return;
-    m_left = true;
     if (m_sync)
         m_sync->cancel();
     if (m_classes)
@@ -166,13 +162,13 @@ void konu_listesi::select(int row)
 
 void konu_listesi::createLessons(bool markLoaded)
 {
-    if (m_left || !m_data || !m_data->learnl())
+    if (hasLeft() || !viewData() || !viewData()->learnl())
         return;
-    const langObje& learn = *m_data->learnl();
+    const langObje& learn = *viewData()->learnl();
     std::unique_ptr<LevelObj> active;
     QList<LevelObj*> rows;
     try {
-        active.reset(m_db->getActiveLevel(learn.id(), m_data->user().id));
+        active.reset(m_db->getActiveLevel(learn.id(), viewData()->user().id));
     } catch (const DbError& e) {
         qCWarning(lcLevels) << "active level not read:" << e.message();
     }
@@ -184,7 +180,7 @@ void konu_listesi::createLessons(bool markLoaded)
     }
     {
         SqLiteService reader;
-        rows = reader.getLevelsResult(m_data->user(), learn);
+        rows = reader.getLevelsResult(viewData()->user(), learn);
     }
     // The grid may add its rows while it takes them.
     m_awaitingRow = true;
@@ -198,15 +194,15 @@ void konu_listesi::createLessons(bool markLoaded)
 
 void konu_listesi::rowShown()
 {
-    if (!m_awaitingRow || m_left)
+    if (!m_awaitingRow || hasLeft())
         return;
     m_awaitingRow = false;
     if (m_wait)
         m_wait->remove();
-    const bool placement = m_data && m_data->sts();
-    const int level = m_data ? m_data->level() : 0;
+    const bool placement = viewData() && viewData()->sts();
+    const int level = viewData() ? viewData()->level() : 0;
     if (placement)
-        m_data->setSts(false);
+        viewData()->setSts(false);
     later(1000, [this, placement, level] { placement ? placementScroll(level) : scrollToActive(); });
 }
 
@@ -222,10 +218,10 @@ void konu_listesi::placementScroll(int level)
 
 void konu_listesi::scrollToActive()
 {
-    if (!m_data || !m_data->learnl())
+    if (!viewData() || !viewData()->learnl())
         return;
     try {
-        std::unique_ptr<LevelObj> active(m_db->getActiveLevel(m_data->learnl()->id(), m_data->user().id));
+        std::unique_ptr<LevelObj> active(m_db->getActiveLevel(viewData()->learnl()->id(), viewData()->user().id));
         const int row = active ? m_levels->rowOfLevel(active->levelno()) : -1;
         if (row >= 0)
             emit positionRequested(row);
@@ -249,9 +245,9 @@ void konu_listesi::placementOpen(int level)
     }
     // The upload names this level, so its points come from its own words.
     ViewData names;
-    names.setUser(m_data->user());
-    names.setMainl(m_data->mainl());
-    names.setLearnl(m_data->learnl());
+    names.setUser(viewData()->user());
+    names.setMainl(viewData()->mainl());
+    names.setLearnl(viewData()->learnl());
     names.setLessonNo(l->levelno());
     auto* upload = new Login;
     connect(upload, &Login::success, upload, &QObject::deleteLater);
@@ -269,7 +265,7 @@ void konu_listesi::placementMessage(int level)
 
 void konu_listesi::tapLevel(int row)
 {
-    if (m_left)
+    if (hasLeft())
         return;
     select(row);
     LevelObj* level = m_levels->at(row);
@@ -277,26 +273,23 @@ void konu_listesi::tapLevel(int row)
         return;
     QPointer<LevelObj> tapped = level;
     PopupDialog::ask<lessonCart>(this, {}, [this, tapped](bool commit) {
-        if (!commit || !tapped || m_left || !m_data)
+        if (!commit || !tapped || hasLeft() || !viewData())
             return;
-        m_data->setLessonNo(tapped->levelno());
-        m_data->setLevelobje(tapped->clone());
+        viewData()->setLessonNo(tapped->levelno());
+        viewData()->setLevelobje(tapped->clone());
         if (dorv* app = dorv::instance())
-            app->push(dorv::screenUrl(QStringLiteral("egzersizler")), m_data);
+            app->push(dorv::screenUrl(QStringLiteral("egzersizler")), viewData());
     }, [this, level](lessonCart& card) {
-        card.veriler = m_data;
+        card.veriler = viewData();
         card.setLevel(level);
     });
 }
 
 void konu_listesi::openSettings()
 {
-    if (m_left || !m_data)
+    if (hasLeft() || !viewData())
         return;
-    PopupDialog::open<ayarlar>({}, [this](ayarlar& dialog) {
-        dialog.user = m_data->user();
-        dialog.learnl = m_data->learnl();
-    });
+    PopupDialog::open<ayarlar>({}, [this](ayarlar& dialog) { dialog.veriler = viewData(); });
 }
 
 void konu_listesi::backKey()
@@ -309,12 +302,12 @@ void konu_listesi::backKey()
 
 void konu_listesi::resetAll()
 {
-    if (m_left)
+    if (hasLeft())
         return;
     PopupDialog::ask<evethayir>(
         this, alerts("RESET_ALL"),
         [this](bool commit) {
-            if (commit && !m_left)
+            if (commit && !hasLeft())
                 wipe();
         },
         [](evethayir& ask) { ask.ikon = QStringLiteral("question"); });
@@ -370,7 +363,7 @@ void konu_listesi::wipe()
 
 void konu_listesi::dildegistir()
 {
-    if (m_left || !m_data || m_changeWait)
+    if (hasLeft() || !viewData() || m_changeWait)
         return;
     m_changeWait = PopupDialog::open<bekleyin>(alerts("WAIT_PLS"));
     if (!online())
@@ -378,14 +371,14 @@ void konu_listesi::dildegistir()
     auto* l = new Login(this);
     m_classes = l;
     connect(l, &Login::success, this, [this, l] {
-        if (l == m_classes && !m_left)
+        if (l == m_classes && !hasLeft())
             classesForChange(true, l->getData());
     });
     connect(l, &Login::error, this, [this, l] {
-        if (l == m_classes && !m_left)
+        if (l == m_classes && !hasLeft())
             classesForChange(false, {});
     });
-    l->getClasses(m_data->user().id);
+    l->getClasses(viewData()->user().id);
 }
 
 void konu_listesi::classesForChange(bool ok, const QString& body)
@@ -427,8 +420,8 @@ void konu_listesi::classesForChange(bool ok, const QString& body)
 
 void konu_listesi::openChooser(const QList<langObje*>& langs)
 {
-    dilsec::choose(langs, m_data->user(), [this](bool commit, langObje* chosen) {
-        if (!commit || !chosen || m_left)
+    dilsec::choose(langs, viewData()->user(), [this](bool commit, langObje* chosen) {
+        if (!commit || !chosen || hasLeft())
             return false;
         languageChosen(*chosen);
         return true;
@@ -443,7 +436,7 @@ void konu_listesi::languageChosen(const langObje& chosen)
         if (lang->class_id() != 0)
             m_db->updateLangs(*lang);
         m_db->changeActiveLanguage(lang->id());
-        const QList<LevelObj*> existing = m_db->getLevels(m_data->user().id, lang->id());
+        const QList<LevelObj*> existing = m_db->getLevels(viewData()->user().id, lang->id());
         const bool hasRows = !existing.isEmpty();
         qDeleteAll(existing);
         if (hasRows)
@@ -457,7 +450,7 @@ void konu_listesi::languageChosen(const langObje& chosen)
             setOpacity(1);
             PopupDialog::open<bilgi>(alerts("LEVELS_NOT_CREATED"));
         });
-        m_rowsDb->levelExecute(m_data->user(), *lang);
+        m_rowsDb->levelExecute(viewData()->user(), *lang);
     } catch (const DbError& e) {
         qCWarning(lcLevels) << "language not changed:" << e.message();
         delete lang;
@@ -468,11 +461,11 @@ void konu_listesi::languageChosen(const langObje& chosen)
 
 void konu_listesi::pushListFor(langObje* lang)
 {
-    if (m_left || !m_data) {
+    if (hasLeft() || !viewData()) {
         delete lang;
         return;
     }
-    m_data->setLearnl(lang);
+    viewData()->setLearnl(lang);
     if (dorv* app = dorv::instance())
-        app->push(dorv::screenUrl(QStringLiteral("konu_listesi")), m_data);
+        app->push(dorv::screenUrl(QStringLiteral("konu_listesi")), viewData());
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Screen.h"
 #include "LevelListModel.h"
-#include "vuk/ViewData.h"
 
 #include <QPointer>
-#include <QQuickItem>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -19,11 +18,10 @@ class bekleyin;
 //
 // It starts when the navigator has pushed it; once another screen is pushed
 // over it, it is left: replies and timers that come later change nothing.
-class konu_listesi : public QQuickItem
+class konu_listesi : public Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Konu_listesi)
-    Q_PROPERTY(ViewData* viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
     // lbllang: the learning language's name in the device's language.
     Q_PROPERTY(QString langLabel READ langLabel NOTIFY langLabelChanged)
     // sdcKonular's rows.
@@ -34,12 +32,9 @@ public:
     explicit konu_listesi(QQuickItem* parent = nullptr);
     ~konu_listesi() override;
 
-    ViewData* viewData() const { return m_data; }
-    void setViewData(ViewData* data);
     QString langLabel() const;
     LevelListModel* levels() const { return m_levels; }
     int selectedIndex() const { return m_selected; }
-    bool left() const { return m_left; }
 
     // Reads the learner's rows into the grid (and marks the installation as
     // synchronised when markLoaded).
@@ -61,7 +56,6 @@ public:
     static QStringList removeLocalData(const QString& storage);
 
 signals:
-    void viewDataChanged();
     void langLabelChanged();
     void selectedIndexChanged();
     // The view scrolls the grid so that the row is visible.
@@ -71,10 +65,8 @@ signals:
     // The placement arrival has opened the level and told the learner.
     void placementShown(int level);
 
-protected:
-    void componentComplete() override;
-
 private:
+    void start() override;
     void create();
     void leave();
     void select(int row);
@@ -90,7 +82,7 @@ private:
     template <class F>
     void later(int ms, F&& step);
 
-    QPointer<ViewData> m_data;
+    QPointer<ViewData> m_watched;
     LevelListModel* m_levels;
     SqLiteService* m_db = nullptr;
     LevelSync* m_sync = nullptr;
@@ -100,6 +92,4 @@ private:
     QPointer<SqLiteService> m_rowsDb;
     int m_selected = -1;
     bool m_awaitingRow = false;
-    bool m_started = false;
-    bool m_left = false;
 };

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ double randomUnit()
 
 } // namespace
 
-konusma::konusma(QQuickItem* parent) : QQuickItem(parent)
+konusma::konusma(QQuickItem* parent) : Screen(parent)
 {
     m_barTimer = Timers::make(this, BarTickMs, false);
     m_secondTimer = Timers::make(this, SecondMs, false);
@@ -49,7 +50,12 @@ konusma::konusma(QQuickItem* parent) : QQuickItem(parent)
     });
 }
 
-konusma::~konusma() { leave(); }
+konusma::~konusma()
+{
+    // The view is going: stop without telling it.
+    const QSignalBlocker quiet(this);
+    leave();
+}
 
 QString konusma::elapsedLabel(int saniye)
 {
@@ -69,7 +75,7 @@ QString konusma::alert(const char* key) const
 
 QString konusma::sortlang() const
 {
-    return m_data && m_data->learnl() ? m_data->learnl()->sortlang() : QString();
+    return viewData() && viewData()->learnl() ? viewData()->learnl()->sortlang() : QString();
 }
 
 QVariantList konusma::bars() const
@@ -88,38 +94,19 @@ int konusma::runningTimers() const
     return n;
 }
 
-void konusma::setViewData(ViewData* data)
-{
-    if (data == m_data)
-        return;
-    m_data = data;
-    emit viewDataChanged();
-    if (isComponentComplete() && !m_started)
-        componentComplete();
-}
-
-void konusma::componentComplete()
-{
-    QQuickItem::componentComplete();
-    if (m_started || !m_data)
-        return;
-    m_started = true;
-    create();
-}
-
-void konusma::create()
+void konusma::start()
 {
     DeviceInfo::instance()->keepAwake(true);
     // The answer is not awaited: a refused microphone shows as a failed recording.
     if (MicrophonePermission::instance()->status() != MicrophonePermission::Status::Granted)
         MicrophonePermission::instance()->request([](bool) {});
-    m_data->setGame(QStringLiteral("speak"));
-    m_data->setSuccessMesage(alert("COMPLATE_SPEAKING"));
+    viewData()->setGame(QStringLiteral("speak"));
+    viewData()->setSuccessMesage(alert("COMPLATE_SPEAKING"));
     try {
         SqLiteService db;
-        if (m_data->levelobje())
-            m_level = db.getLevel(*m_data->levelobje(), this);
-        m_paket = db.getWordsResult(*m_data);
+        if (viewData()->levelobje())
+            m_level = db.getLevel(*viewData()->levelobje(), this);
+        m_paket = db.getWordsResult(*viewData());
     } catch (const DbError& e) {
         qWarning().noquote() << "speaking screen: level not read:" << e.message();
     }
@@ -131,7 +118,7 @@ void konusma::create()
         PopupDialog::ask<evethayir>(
             this, ResourceManager::fill(alert("ALERT_COMPLATE_PRACTICE"), {alert("SPEAK")}),
             [this](bool yes) {
-                if (m_left)
+                if (hasLeft())
                     return;
                 if (!yes) {
                     push(QStringLiteral("egzersizler"));
@@ -178,10 +165,10 @@ void konusma::showCard(int at)
 
 void konusma::listen()
 {
-    if (m_left || !m_listenShown || !m_listenEnabled)
+    if (hasLeft() || !m_listenShown || !m_listenEnabled)
         return;
     playModel();
-    if (m_index <= Words && !m_left)
+    if (m_index <= Words && !hasLeft())
         m_bilgi = alert("LISTEN");
     emit shownChanged();
 }
@@ -228,7 +215,7 @@ void konusma::play(const QUrl& file, Sound kind, std::function<void()> ended)
         m_player = nullptr;
         player->deleteLater();
         m_barTimer->stop();
-        if (!m_left)
+        if (!hasLeft())
             ended();
     };
     connect(player, &SoundPlayer::finished, this, end);
@@ -275,7 +262,7 @@ void konusma::hideBars()
 
 void konusma::recordTapped()
 {
-    if (m_left || !m_recordShown)
+    if (hasLeft() || !m_recordShown)
         return;
     if (m_isRecording)
         stopRecording();
@@ -285,11 +272,11 @@ void konusma::recordTapped()
 
 void konusma::startRecording()
 {
-    if (!m_data || !m_data->learnl() || !m_level)
+    if (!viewData() || !viewData()->learnl() || !m_level)
         return;
     m_againShown = false;
     delete m_record;
-    m_record = new RecordSound(*m_data->learnl(), *m_level, m_index, m_bilgi, this);
+    m_record = new RecordSound(*viewData()->learnl(), *m_level, m_index, m_bilgi, this);
     connect(m_record, &RecordSound::error, this, [this](const QString&) { recordingFailed(); });
     connect(m_record, &RecordSound::tamamlandi, this, &konusma::recorded);
     m_bilgi = alert("PUSH_BUTTON_TO_STOP_RECORD");
@@ -319,7 +306,7 @@ void konusma::stopRecordTimers()
 
 void konusma::recordingFailed()
 {
-    if (m_left)
+    if (hasLeft())
         return;
     m_isRecording = false;
     m_recordShown = m_againShown = m_againEnabled = true;
@@ -349,7 +336,7 @@ void konusma::tick()
 
 void konusma::recorded()
 {
-    if (m_left || !m_record)
+    if (hasLeft() || !m_record)
         return;
     m_sureShown = false;
     m_saniye = 0;
@@ -379,7 +366,7 @@ void konusma::recorded()
 void konusma::encoded(const QByteArray& mp3)
 {
     QFile::remove(m_wavPath);
-    if (m_left)
+    if (hasLeft())
         return;
     QSaveFile out(m_mp3Path);
     if (!out.open(QIODevice::WriteOnly) || out.write(mp3) != mp3.size() || !out.commit()) {
@@ -397,7 +384,7 @@ void konusma::playRecording()
         hideBars();
         m_pause->disconnect();
         connect(m_pause, &QTimer::timeout, this, [this] {
-            if (!m_left)
+            if (!hasLeft())
                 playModelOf([this] { compared(); });
         });
         m_pause->start();
@@ -427,7 +414,7 @@ void konusma::compared()
 
 void konusma::again()
 {
-    if (m_left || !m_againShown || !m_againEnabled || m_isRecording)
+    if (hasLeft() || !m_againShown || !m_againEnabled || m_isRecording)
         return;
     m_againEnabled = false;
     m_listenShown = m_recordShown = false;
@@ -437,7 +424,7 @@ void konusma::again()
 
 void konusma::compare()
 {
-    if (m_left || !m_compareShown)
+    if (hasLeft() || !m_compareShown)
         return;
     m_againShown = m_againEnabled = false;
     m_continueShown = m_compareShown = m_listenShown = false;
@@ -446,7 +433,7 @@ void konusma::compare()
 
 void konusma::continueTapped()
 {
-    if (m_left || !m_continueShown)
+    if (hasLeft() || !m_continueShown)
         return;
     m_againText.clear();
     m_continueText.clear();
@@ -464,17 +451,16 @@ void konusma::header() { push(QStringLiteral("egzersizler")); }
 
 void konusma::push(const QString& screen)
 {
-    if (m_left)
+    if (hasLeft())
         return;
     leave();
-    ScreenPush::to(screen, m_data);
+    ScreenPush::to(screen, viewData());
 }
 
 void konusma::leave()
 {
-    if (m_left)
+    if (!markLeft())
         return;
-    m_left = true;
     for (QTimer* t : {m_barTimer, m_secondTimer, m_blinkTimer, m_pause})
         t->stop();
     stopSound();

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Screen.h"
 #include "vuk/LevelObj.h"
-#include "vuk/ViewData.h"
 #include "vuk/vukObject.h"
 
 #include <QList>
 #include <QPointer>
-#include <QQuickItem>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
@@ -24,11 +23,10 @@ class SoundPlayer;
 // model, records their voice (WAV, then MP3 beside the level's files), hears
 // the recording and the model again, and compares. The level's `konus`
 // counts the compared words and is where a visit resumes.
-class konusma : public QQuickItem
+class konusma : public Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Konusma)
-    Q_PROPERTY(ViewData* viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
     Q_PROPERTY(QString lblpart READ lblpart NOTIFY shownChanged)
     Q_PROPERTY(QString bilgi READ bilgi NOTIFY shownChanged)
     Q_PROPERTY(QString sure READ sure NOTIFY shownChanged)
@@ -75,8 +73,6 @@ public:
     // Where bar heights take their random factor from (tests fix it); empty restores.
     static void setRandom(std::function<double()> random);
 
-    ViewData* viewData() const { return m_data; }
-    void setViewData(ViewData* data);
     QString lblpart() const { return m_lblpart; }
     QString bilgi() const { return m_bilgi; }
     QString sure() const { return m_sure; }
@@ -120,18 +116,16 @@ public:
     Q_INVOKABLE void leave();
 
 signals:
-    void viewDataChanged();
     void shownChanged();
     void barsChanged();
     void cardChanged();
 
 protected:
-    void componentComplete() override;
+    void start() override;
 
 private:
     enum class Sound { Model, Recording };
 
-    void create();
     void startWord();
     void showCard(int at);
     void playModel();
@@ -153,7 +147,6 @@ private:
     void push(const QString& screen);
     QString alert(const char* key) const;
 
-    QPointer<ViewData> m_data;
     QPointer<LevelObj> m_level;
     QPointer<FacebookHelper> m_facebook;
     QList<vukObject> m_paket;
@@ -162,8 +155,6 @@ private:
     int m_saniye = 1;
     bool m_tamamlandimi = false;
     bool m_isRecording = false;
-    bool m_started = false;
-    bool m_left = false;
     bool m_blink = false;
     QPointer<RecordSound> m_record;
     QPointer<Mp3Encoder> m_encoder;

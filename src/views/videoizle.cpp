@@ -35,7 +35,7 @@ const QString kWaitText = QStringLiteral("Video İndiriliyor Lütfen Bekleyiniz"
 
 } // namespace
 
-videoizle::videoizle(QQuickItem* parent) : QQuickItem(parent)
+videoizle::videoizle(QQuickItem* parent) : Screen(parent)
 {
     m_timer = Timers::make(this, TickMs, false);
     connect(m_timer, &QTimer::timeout, this, &videoizle::tick);
@@ -71,22 +71,8 @@ QString videoizle::videoFile(const ViewData& data, const LevelObj& level, const 
         + QStringLiteral("/video/") + record.name() + QStringLiteral(".mp4");
 }
 
-void videoizle::setViewData(ViewData* data)
+void videoizle::start()
 {
-    if (data == m_data)
-        return;
-    m_data = data;
-    emit viewDataChanged();
-    if (isComponentComplete() && !m_started)
-        componentComplete();
-}
-
-void videoizle::componentComplete()
-{
-    QQuickItem::componentComplete();
-    if (m_started || !m_data)
-        return;
-    m_started = true;
     m_surface = surfaceFor(size().toSize());
     // Dialogs open over the active screen: this one is active once pushed.
     QMetaObject::invokeMethod(this, &videoizle::enter, Qt::QueuedConnection);
@@ -106,15 +92,15 @@ void videoizle::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 
 void videoizle::enter()
 {
-    if (!m_data || m_leaving)
+    if (!viewData() || hasLeft())
         return;
-    m_data->setSuccessMesage(alert(QStringLiteral("COMPLATE_VIDEO")));
-    m_data->setGame(QStringLiteral("video"));
+    viewData()->setSuccessMesage(alert(QStringLiteral("COMPLATE_VIDEO")));
+    viewData()->setGame(QStringLiteral("video"));
     try {
         SqLiteService db;
-        if (LevelObj* given = m_data->levelobje()) {
+        if (LevelObj* given = viewData()->levelobje()) {
             m_level = db.getLevel(*given, this);
-            m_stored = db.getVideo(*given, m_data->user().mainlang, this);
+            m_stored = db.getVideo(*given, viewData()->user().mainlang, this);
         }
     } catch (const DbError& e) {
         qWarning().noquote() << "video screen: level not read:" << e.message();
@@ -136,14 +122,14 @@ void videoizle::ask()
     m_login = new Login(this);
     connect(m_login, &Login::success, this, [this] { onReply(true, m_login->getData().toUtf8()); });
     connect(m_login, &Login::error, this, [this] { onReply(false, {}); });
-    m_login->getLessonContents(m_data->user(), *m_level);
+    m_login->getLessonContents(viewData()->user(), *m_level);
 }
 
 void videoizle::onReply(bool ok, const QByteArray& body)
 {
     if (m_login)
         m_login->deleteLater();
-    if (m_leaving)
+    if (hasLeft())
         return;
     const ServiceReply reply = ServiceReply::read(ok, body);
     const QJsonObject data = reply.data();
@@ -199,7 +185,7 @@ void videoizle::prepare(contentObje* record, bool rowBacked)
         fallBack();
         return;
     }
-    m_file = videoFile(*m_data, *m_level, *record);
+    m_file = videoFile(*viewData(), *m_level, *record);
     closeWait();
     m_wait = PopupDialog::open<bekleyin>(kWaitText, [](bekleyin& b) { b.progress = true; });
     setStage(Downloading);
@@ -214,14 +200,14 @@ void videoizle::prepare(contentObje* record, bool rowBacked)
     });
     connect(m_download, &Youtube::success, this, [this] {
         m_download->deleteLater();
-        if (!m_leaving)
+        if (!hasLeft())
             setUp();
     });
     connect(m_download, &Youtube::error, this, [this] {
         qWarning().noquote() << "video screen: download failed:" << m_download->lastError();
         m_download->deleteLater();
         closeWait();
-        if (!m_leaving)
+        if (!hasLeft())
             fallBack();
     });
 }
@@ -243,7 +229,7 @@ void videoizle::setUp()
 
 void videoizle::onAvailability(bool available)
 {
-    if (!m_player || m_leaving)
+    if (!m_player || hasLeft())
         return;
     if (!available) {
         // A file that cannot be played is fetched again on the next visit.
@@ -303,7 +289,7 @@ void videoizle::forwardTapped() { seekBy(SeekStep); }
 
 void videoizle::onCompleted()
 {
-    if (!m_player || m_leaving)
+    if (!m_player || hasLeft())
         return;
     try {
         SqLiteService db;
@@ -344,7 +330,7 @@ void videoizle::storePosition()
 
 void videoizle::onPlayerBack()
 {
-    if (!m_player || m_leaving)
+    if (!m_player || hasLeft())
         return;
     storePosition();
     m_player->stop();
@@ -370,7 +356,7 @@ void videoizle::backButton() { leave(); }
 
 void videoizle::backKey()
 {
-    if (m_leaving)
+    if (hasLeft())
         return;
     if (m_player) {
         onPlayerBack();
@@ -388,7 +374,7 @@ void videoizle::backKey()
 
 void videoizle::leave()
 {
-    if (m_leaving)
+    if (hasLeft())
         return;
     if (m_player) {
         storePosition();
@@ -414,10 +400,8 @@ void videoizle::noVideo()
 
 void videoizle::push(const QString& screen)
 {
-    if (m_leaving || !m_data)
-        return;
-    m_leaving = true;
-    ScreenPush::to(screen, m_data);
+    if (viewData() && markLeft())
+        ScreenPush::to(screen, viewData());
 }
 
 void videoizle::setVideoSink(QObject* sink)

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Screen.h"
 #include "platform/VideoPlayer.h"
 #include "vuk/LevelObj.h"
-#include "vuk/ViewData.h"
 #include "vuk/contentObje.h"
 
 #include <QPointer>
-#include <QQuickItem>
 #include <QRect>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -22,11 +21,10 @@ class Youtube;
 // service), the file downloaded once below the storage folder, the player over
 // the upper part of the screen with pause and 10-second seeks, and at the end
 // the level's video marked as watched and the success screen.
-class videoizle : public QQuickItem
+class videoizle : public Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Videoizle)
-    Q_PROPERTY(ViewData* viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
     Q_PROPERTY(QString konu READ konu NOTIFY levelChanged)
     Q_PROPERTY(Stage stage READ stage NOTIFY stageChanged)
     // The progress bar is shown once the player is set up.
@@ -66,8 +64,6 @@ public:
     // The video file of a record below the storage folder.
     static QString videoFile(const ViewData& data, const LevelObj& level, const contentObje& record);
 
-    ViewData* viewData() const { return m_data; }
-    void setViewData(ViewData* data);
     QString konu() const { return m_title; }
     Stage stage() const { return m_stage; }
     bool progressShown() const { return m_barShown; }
@@ -91,7 +87,6 @@ public:
     Q_INVOKABLE void setVideoSink(QObject* sink);
 
 signals:
-    void viewDataChanged();
     void levelChanged();
     void stageChanged();
     void surfaceRectChanged();
@@ -99,7 +94,7 @@ signals:
     void playingChanged();
 
 protected:
-    void componentComplete() override;
+    void start() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
@@ -124,7 +119,6 @@ private:
     void setPlaying(bool p);
     void closeWait();
 
-    QPointer<ViewData> m_data;
     QPointer<LevelObj> m_level;
     QPointer<contentObje> m_stored; // the level's stored row, if any
     QPointer<contentObje> m_record; // the one being played
@@ -143,6 +137,4 @@ private:
     bool m_playing = false;
     bool m_barShown = false;
     bool m_rowBacked = false;
-    bool m_started = false;
-    bool m_leaving = false;
 };

@@ -99,7 +99,7 @@ struct MenuApp
     }
     QString wordKey() const
     {
-        static const QHash<int, QString> codes{{1, "tr"}, {2, "en"}, {8, "ar"}, {10, "kr"}};
+        static const QHash<int, QString> codes{{1, "tr"}, {2, "en"}, {3, "dt"}, {7, "rs"}, {8, "ar"}, {10, "kr"}, {15, "lh"}};
         return codes.value(mainLang) + codes.value(learnLang) + QString::number(levelNo);
     }
     // The level's 40 word rows with these scores (one digit per word; missing ones 0).

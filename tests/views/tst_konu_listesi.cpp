@@ -424,7 +424,7 @@ private slots:
         konu_listesi* list = f.push();
         QTRY_COMPARE(f.server.heldCount(), 1);
         f.app->push(dorv::screenUrl(QStringLiteral("egzersizler")), list->viewData());
-        QVERIFY(list->left());
+        QVERIFY(list->hasLeft());
         QCOMPARE(f.server.releaseHeld(), 1);
         QTRY_VERIFY(watch.handled.contains(QStringLiteral("getuserlevels")));
         QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QHttpServerResponse>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -87,25 +88,28 @@ QHttpServerResponse token(StandInProviders* s, const QHttpServerRequest& req, co
     return json({{"access_token", prefix + QStringLiteral("-token")}, {"token_type", "bearer"}, {"expires_in", 3600}});
 }
 
-QHttpServerResponse translate(StandInProviders* s, const QHttpServerRequest& req)
+// The translation call's answer to a request of this address.
+QPair<QJsonObject, Status> translation(StandInProviders* s, const QUrl& url)
 {
-    s->log << logLine(req);
-    const QUrlQuery q(req.url());
+    const QUrlQuery q(url);
     if (param(q, "key") != s->translateKey)
-        return json({{"code", 401}, {"message", "API key is invalid"}}, Status::Forbidden);
+        return {{{"code", 401}, {"message", "API key is invalid"}}, Status::Forbidden};
     const QString lang = param(q, "lang");
     const QStringList pair = lang.split(QLatin1Char('-'));
     if (pair.size() != 2 || pair[0].size() != 2 || pair[1].size() != 2)
-        return json({{"code", 501}, {"message", "The specified translation direction is not supported"}},
-                    Status::BadRequest);
+        return {{{"code", 501}, {"message", "The specified translation direction is not supported"}}, Status::BadRequest};
     const QString text = param(q, "text");
+    const QStringList several = s->senses.value(lang).value(text.toLower());
+    if (!several.isEmpty())
+        return {{{"code", 200}, {"lang", lang}, {"text", QJsonArray::fromStringList(several)}}, Status::Ok};
     QString out = s->dictionary.value(lang).value(text.toLower());
     if (out.isEmpty())
         out = s->fromWordLists(text, pair[0], pair[1]);
     if (out.isEmpty())
         out = text;
-    return json({{"code", 200}, {"lang", lang}, {"text", QJsonArray{out}}});
+    return {{{"code", 200}, {"lang", lang}, {"text", QJsonArray{out}}}, Status::Ok};
 }
+
 }
 
 StandInProviders::StandInProviders(QObject* parent) : QObject(parent)
@@ -128,6 +132,24 @@ StandInProviders::StandInProviders(QObject* parent) : QObject(parent)
                                            {QStringLiteral("red apple"), QStringLiteral("kırmızı elma")},
                                            {QStringLiteral("good morning"), QStringLiteral("günaydın")},
                                            {QStringLiteral("book"), QStringLiteral("kitap")}};
+    // A few words for the languages whose rows carry other codes than the service's.
+    const QList<QPair<QString, QStringList>> words{
+        {QStringLiteral("ru"), {QStringLiteral("яблоко"), QStringLiteral("книга"), QStringLiteral("доброе утро")}},
+        {QStringLiteral("nl"), {QStringLiteral("appel"), QStringLiteral("boek"), QStringLiteral("goedemorgen")}},
+        {QStringLiteral("pl"), {QStringLiteral("jabłko"), QStringLiteral("książka"), QStringLiteral("dzień dobry")}},
+    };
+    const QStringList turkish{QStringLiteral("elma"), QStringLiteral("kitap"), QStringLiteral("günaydın")};
+    const QStringList english{QStringLiteral("apple"), QStringLiteral("book"), QStringLiteral("good morning")};
+    for (const auto& [code, list] : words)
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            dictionary[QStringLiteral("tr-") + code][turkish.at(i)] = list.at(i);
+            dictionary[code + QStringLiteral("-tr")][list.at(i)] = turkish.at(i);
+            dictionary[QStringLiteral("en-") + code][english.at(i)] = list.at(i);
+            dictionary[code + QStringLiteral("-en")][list.at(i)] = english.at(i);
+        }
+    // A word of several meanings.
+    senses[QStringLiteral("tr-en")][QStringLiteral("yüz")]
+        = {QStringLiteral("face"), QStringLiteral("hundred"), QStringLiteral("swim")};
 }
 
 namespace {
@@ -194,6 +216,21 @@ QString StandInProviders::fromWordLists(const QString& text, const QString& from
     return {};
 }
 
+void StandInProviders::holdTranslation(const QUrl& url, QHttpServerResponder&& responder)
+{
+    m_heldTranslations.append({url, std::make_shared<QHttpServerResponder>(std::move(responder))});
+}
+
+int StandInProviders::releaseHeldTranslations()
+{
+    const QList<HeldTranslation> held = std::exchange(m_heldTranslations, {});
+    for (const HeldTranslation& h : held) {
+        const auto [body, status] = translation(this, h.url);
+        h.responder->write(QJsonDocument(body), status);
+    }
+    return int(held.size());
+}
+
 StandInProviders* StandInProviders::of(QObject* server)
 {
     return server ? server->findChild<StandInProviders*>(QStringLiteral("standInProviders")) : nullptr;
@@ -244,8 +281,16 @@ StandInProviders* installProviderRoutes(QHttpServer& http, QObject* owner)
                         Status::Unauthorized);
         return json(s->googleAccount);
     });
-    http.route("/api/v1.5/tr.json/translate", [s, gone](const QHttpServerRequest& req) {
-        return s ? translate(s, req) : gone();
+    http.route("/api/v1.5/tr.json/translate", [s](const QHttpServerRequest& req, QHttpServerResponder&& responder) {
+        if (!s) {
+            responder.write(Status::ServiceUnavailable);
+            return;
+        }
+        s->log << logLine(req);
+        if (s->holdTexts.contains(param(QUrlQuery(req.url()), "text")))
+            return s->holdTranslation(req.url(), std::move(responder));
+        const auto [body, status] = translation(s, req.url());
+        responder.write(QJsonDocument(body), status);
     });
     http.route("/reach/empty", [s, gone](const QHttpServerRequest& req) {
         if (!s)

@@ -6,9 +6,13 @@
 #include <QObject>
 #include <QStringList>
 
+#include <QUrl>
+
 #include <functional>
+#include <memory>
 
 class QHttpServer;
+class QHttpServerResponder;
 class StandInServer;
 
 // The outside services the app reaches besides the maker's: the two identity
@@ -49,6 +53,14 @@ public:
     // n of one language is entry n of the other); unknown texts come back unchanged.
     QString translateKey = QStringLiteral("trnsl.demo-key");
     QHash<QString, QHash<QString, QString>> dictionary;
+    // Texts the service answers with several strings (pair -> text -> strings); looked up first.
+    QHash<QString, QHash<QString, QStringList>> senses;
+    // Translations of these texts (as sent) wait for releaseHeldTranslations().
+    QStringList holdTexts;
+    // Answers the held translations, oldest first; returns how many.
+    int releaseHeldTranslations();
+    int heldTranslations() const { return int(m_heldTranslations.size()); }
+    void holdTranslation(const QUrl& url, QHttpServerResponder&& responder);
     std::function<QString()> contentFolder;
     // The translation of text from one language code to another by the word lists; empty when none.
     QString fromWordLists(const QString& text, const QString& from, const QString& to);
@@ -62,6 +74,12 @@ public:
     static StandInProviders* of(QObject* server);
 
 private:
+    struct HeldTranslation
+    {
+        QUrl url;
+        std::shared_ptr<QHttpServerResponder> responder;
+    };
+    QList<HeldTranslation> m_heldTranslations;
     // Per language folder word: level -> entries, read once per content folder.
     QHash<QString, QHash<int, QStringList>> m_lists;
     QString m_listsFolder;

@@ -63,14 +63,7 @@ void CreateUserForm::checkAndSend(const QString& email, const QString& password)
 void CreateUserForm::replied(const QString& email, const ServiceReply& reply)
 {
     m_underWay = false;
-    closeWait();
-    if (!canAct())
-        return;
-    if (reply.outcome == ServiceReply::NoAnswer) {
-        flow()->tellNoAnswer();
-        return;
-    }
-    if (!reply.answered())
+    if (!takeReply(reply))
         return;
     const QJsonObject& body = reply.body;
 

@@ -24,6 +24,18 @@ void MembershipPage::closeWait()
     emit waitingChanged();
 }
 
+bool MembershipPage::takeReply(const ServiceReply& reply)
+{
+    closeWait();
+    if (!canAct())
+        return false;
+    if (reply.outcome == ServiceReply::NoAnswer) {
+        flow()->tellNoAnswer();
+        return false;
+    }
+    return reply.answered();
+}
+
 void MembershipPage::tellAccountError()
 {
     closeWait();

@@ -29,6 +29,9 @@ signals:
 protected:
     void openWait(const QString& message);
     void closeWait();
+    // The start of every reply: the wait goes; true when the page may still
+    // act and the reply can be read (no answer has been told to the learner).
+    bool takeReply(const ServiceReply& reply);
     // Tells the learner that the account's reply cannot be used.
     void tellAccountError();
 

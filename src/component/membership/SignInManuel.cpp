@@ -18,14 +18,7 @@ void SignInManuel::signIn(const QString& email, const QString& password)
 void SignInManuel::replied(const ServiceReply& reply)
 {
     m_underWay = false;
-    closeWait();
-    if (!canAct())
-        return;
-    if (reply.outcome == ServiceReply::NoAnswer) {
-        flow()->tellNoAnswer();
-        return;
-    }
-    if (!reply.answered())
+    if (!takeReply(reply))
         return;
     const QJsonObject data = reply.data();
 

@@ -52,14 +52,7 @@ void forget::request(const QString& email)
 void forget::replied(const ServiceReply& reply)
 {
     m_underWay = false;
-    closeWait();
-    if (!canAct())
-        return;
-    if (reply.outcome == ServiceReply::NoAnswer) {
-        flow()->tellNoAnswer();
-        return;
-    }
-    if (!reply.answered())
+    if (!takeReply(reply))
         return;
     const QJsonObject data = reply.data();
     if (data.value(QStringLiteral("status")).toBool()) {

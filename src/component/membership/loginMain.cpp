@@ -139,13 +139,7 @@ void loginMain::replied(const UserObj& provided, const ServiceReply& reply)
 {
     m_request = nullptr;
     endAttempt();
-    if (!canAct())
-        return;
-    if (reply.outcome == ServiceReply::NoAnswer) {
-        flow()->tellNoAnswer();
-        return;
-    }
-    if (!reply.answered())
+    if (!takeReply(reply))
         return;
     UserObj user = provided;
     user.password.clear();

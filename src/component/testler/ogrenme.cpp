@@ -4,6 +4,8 @@
 #include "main/sound/Sescal.h"
 #include "platform/SoundDevices.h"
 
+#include <QFileInfo>
+
 ogrenme::ogrenme(QQuickItem* parent) : QQuickItem(parent) {}
 
 void ogrenme::setItem(const vukObject& item)
@@ -35,7 +37,12 @@ void ogrenme::setMainLang(langObje* lang)
 
 QString ogrenme::sortlang(const langObje* lang) const { return lang ? lang->sortlang() : QString(); }
 
-QUrl ogrenme::resim() const { return m_item.img.isEmpty() ? QUrl() : Sescal::resolve(m_item.img); }
+QUrl ogrenme::resim() const
+{
+    // A picture that is not there shows nothing.
+    const QUrl url = m_item.img.isEmpty() ? QUrl() : Sescal::resolve(m_item.img);
+    return url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()) ? QUrl() : url;
+}
 
 bool ogrenme::txtRtl() const { return DilYazisi::rtl(sortlang(m_learning)); }
 

@@ -39,6 +39,14 @@ Login::Login(QObject* parent) : QObject(parent)
 
 Login::~Login() { abandon(); }
 
+Login* Login::detached()
+{
+    auto* login = new Login;
+    connect(login, &Login::success, login, &QObject::deleteLater);
+    connect(login, &Login::error, login, &QObject::deleteLater);
+    return login;
+}
+
 void Login::abandon()
 {
     ++m_sent; // a failure still queued for the earlier command is dropped

@@ -43,6 +43,10 @@ public:
     explicit Login(QObject* parent = nullptr);
     ~Login() override;
 
+    // A client that outlives whoever sent the command and deletes itself once
+    // it has answered (either way); listeners connect with their own context.
+    static Login* detached();
+
     // Idle time-out in milliseconds, copied into a request when it is sent.
     int timeout = 5000;
 
