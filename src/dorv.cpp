@@ -13,9 +13,12 @@
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 namespace {
 dorv* g_app = nullptr;
@@ -181,6 +184,8 @@ bool dorv::start(QQmlEngine* engine)
     // What the first screen does not show waits until it is up.
     connect(m_window, &QQuickWindow::frameSwapped, this, [] { loadScriptFontsLater(); },
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // The back key goes back on its release; the window tells where its press went.
+    m_window->installEventFilter(this);
     push(m_firstScreen, nullptr);
     // Every launch counts towards the rating prompt, which checks again once set up.
     Rateme::launched(this);
@@ -248,4 +253,24 @@ void dorv::setDepth(int d)
     m_pushedOver = d > 1;
 }
 
-void dorv::backPressed() { emit backKeyRequested(); }
+bool dorv::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) && !key->isAutoRepeat()) {
+            // A popup (the view menu) holds the focus outside the navigator
+            // and closes on the press: that was the key's whole work.
+            const QQuickItem* focus = m_window->activeFocusItem();
+            m_backKeyClosesPopup
+                = focus && m_navigator && focus != m_navigator && !m_navigator->isAncestorOf(focus);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void dorv::backPressed()
+{
+    if (std::exchange(m_backKeyClosesPopup, false))
+        return;
+    emit backKeyRequested();
+}

@@ -83,6 +83,9 @@ public slots:
     // The device's back key: handed to the active screen.
     void backPressed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void screenPushed(QQuickItem* screen);
     void navigatorChanged();
@@ -106,6 +109,8 @@ private:
     bool m_animated = true;
     bool m_pushedOver = false;
     bool m_resetting = false;
+    // The last back key was pressed in a popup, which it closed.
+    bool m_backKeyClosesPopup = false;
     std::unique_ptr<AlertPresenter> m_presenter;
     // The UI thread's database connection, kept for the app's life; its
     // learner updates upload the balance.

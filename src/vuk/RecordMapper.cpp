@@ -24,4 +24,23 @@ void fill(QObject* record, const QSqlRecord& row)
     }
 }
 
+Columns::Columns(const QMetaObject& type, const QSqlRecord& columns)
+{
+    for (int i = 0; i < columns.count(); ++i) {
+        const int index = type.indexOfProperty(columns.fieldName(i).toUtf8().constData());
+        if (index >= 0)
+            m_columns.append({i, type.property(index)});
+    }
+}
+
+void Columns::fill(QObject* record, const QSqlQuery& row) const
+{
+    // Column order holds: of two columns with one name, the later one wins.
+    for (const Column& c : m_columns) {
+        if (row.isNull(c.index))
+            continue;
+        c.field.write(record, convertTo(row.value(c.index), c.field.metaType()));
+    }
+}
+
 } // namespace RecordMapper

@@ -2,6 +2,8 @@
 
 #include <QMetaProperty>
 #include <QObject>
+#include <QList>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -31,6 +33,23 @@ void fill(Gadget& record, const QSqlRecord& row)
 }
 
 void fill(QObject* record, const QSqlRecord& row);
+
+// The same matching, looked up once for all the rows of a query: a record
+// type's fields for the query's columns, filled from its current row.
+class Columns
+{
+public:
+    Columns(const QMetaObject& type, const QSqlRecord& columns);
+    void fill(QObject* record, const QSqlQuery& row) const;
+
+private:
+    struct Column
+    {
+        int index;
+        QMetaProperty field;
+    };
+    QList<Column> m_columns;
+};
 
 template <class Gadget>
 Gadget make(const QSqlRecord& row)

@@ -18,6 +18,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 using namespace TestSupport;
 
 namespace {
@@ -58,6 +63,53 @@ void menuItem(QQuickItem* screen, const char* name)
     QTRY_VERIFY(item->property("visible").toBool());
     QMetaObject::invokeMethod(item, "triggered");
 }
+
+// A file that cannot be deleted while this lives: unwritable folder for a
+// learner's account, the immutable flag for root. ok() is false where neither works.
+class Undeletable
+{
+public:
+    explicit Undeletable(const QString& file) : m_file(file)
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly))
+            return;
+        f.close();
+        m_folder = QFileInfo(file).absolutePath();
+        if (::geteuid() != 0) {
+            m_ok = QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner);
+            return;
+        }
+        m_ok = setImmutable(true);
+    }
+    ~Undeletable()
+    {
+        if (!m_ok)
+            return;
+        if (::geteuid() != 0)
+            QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        else
+            setImmutable(false);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    bool setImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(m_file).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+
+    QString m_file, m_folder;
+    bool m_ok = false;
+};
 
 const QString kTwoLevels = QStringLiteral("2222222222111111111111111111111111111111"); // 50 points
 
@@ -588,6 +640,48 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // A deletion that fails is told to the learner, with the path that
+    // stays; once the message is closed the start view routes again.
+    void resetAllTellsWhatCouldNotBeDeleted()
+    {
+        QmlWarningGuard guard;
+        LevelListApp f;
+        f.setLoaded(true);
+        {
+            CheckDb db(f.dbFile);
+            db.levelRows(f.userId, 2, 90);
+        }
+        const QString content = f.storage.filePath(QStringLiteral("videvirazo/sesler/ingilizce/1"));
+        QVERIFY(QDir().mkpath(content));
+        // A file nobody may delete keeps its folders.
+        const Undeletable stuck(content + QStringLiteral("/1.mp3"));
+        if (!stuck.ok())
+            QSKIP("no way here to make a file undeletable");
+
+        QVERIFY(f.startApp(dorv::screenUrl(QStringLiteral("baslangic"))));
+        QTRY_VERIFY(f.active());
+        konu_listesi* list = f.active();
+        QVERIFY(LevelListApp::settled(list));
+        menuItem(list, "resetAll");
+        auto* ask = LevelListApp::openDialog<evethayir>();
+        QVERIFY(ask);
+        click(inDialog(ask, "yes"));
+
+        bilgi* told = nullptr;
+        QTRY_VERIFY((told = LevelListApp::openDialog<bilgi>()));
+        const QString folder = QDir::toNativeSeparators(f.storage.filePath(QStringLiteral("videvirazo")));
+        QCOMPARE(told->message(), ResourceManager::instance()->getString(QStringLiteral("alerts"),
+                                                                        QStringLiteral("RESET_FAILED"), {folder}));
+        // The database went; the start view waits for the learner.
+        QVERIFY(!QFile::exists(f.dbFile));
+        QCOMPARE(f.app->activeScreen(), list);
+        screenshot(f.app->window(), QStringLiteral("konu_listesi_reset_failed"));
+        click(inDialog(told, "yes"));
+        QTRY_COMPARE(f.app->activeScreen()->objectName(), QStringLiteral("uyelik"));
+        QVERIFY(!SqLiteService().activeMemberExists());
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
     // removeLocalData deletes only the two paths, a link as a link.
     void removeLocalDataDeletesOnlyTheTwoPaths()
     {
@@ -679,6 +773,36 @@ private slots:
         QCOMPARE(findItem(next, QStringLiteral("lbllang"))->property("text").toString(),
                  next->viewData()->learnl()->eng());
         screenshot(f.app->window(), QStringLiteral("konu_listesi_changed_%1").arg(lang));
+        DORV_VERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // With the view menu open, the back key only closes the menu: its
+    // release does not go back as well. The next one goes back.
+    void backKeyWithTheMenuOpenOnlyClosesIt()
+    {
+        QmlWarningGuard guard;
+        LevelListApp f;
+        f.setLoaded(true);
+        CheckDb db(f.dbFile);
+        db.levelRows(f.userId, 2, 90);
+        QVERIFY(f.startApp());
+        konu_listesi* list = f.push();
+        QVERIFY(LevelListApp::settled(list));
+        QQuickWindow* window = f.app->window();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QObject* menu = findByName(list, QStringLiteral("viewMenu"));
+        QVERIFY(menu);
+        click(findItem(list, QStringLiteral("menuButton")));
+        QTRY_VERIFY(menu->property("opened").toBool());
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QVERIFY(!f.device.exited);
+        QCOMPARE(f.app->activeScreen(), list);
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(f.device.exited);
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 

@@ -48,9 +48,10 @@ template <class T>
 QList<T*> objects(QSqlQuery& q, QObject* parent)
 {
     QList<T*> list;
+    const RecordMapper::Columns columns(T::staticMetaObject, q.record());
     while (q.next()) {
         auto* r = new T(parent);
-        RecordMapper::fill(r, q.record());
+        columns.fill(r, q);
         list.append(r);
     }
     q.finish();
