@@ -53,7 +53,11 @@ void setManual(bool on)
 
 bool manual() { return g_manual; }
 
-int pending() { return int(g_pending.size()); }
+int pending()
+{
+    // One whose context is gone never runs: it is not waiting any more.
+    return int(std::count_if(g_pending.begin(), g_pending.end(), [](const Pending& p) { return !p.context.isNull(); }));
+}
 
 void advance(int ms)
 {

@@ -24,7 +24,7 @@ bool manual();
 // Moves the clock on by ms and runs each one-shot that falls due, in order of
 // its due time; one started by another runs too when it falls within ms.
 void advance(int ms);
-// One-shots waiting on the manual clock.
+// One-shots waiting on the manual clock (those whose context still lives).
 int pending();
 
 namespace detail {

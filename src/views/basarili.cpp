@@ -9,29 +9,10 @@
 #include "main/yardim/Rateme.h"
 #include "platform/RatingPrompt.h"
 #include "platform/AppPaths.h"
-#include "platform/ResourceManager.h"
 #include "platform/SettingsStore.h"
 #include "vuk/FacebookHelper.h"
 
 #include <QFile>
-
-namespace {
-
-QString alert(const char* key)
-{
-    return ResourceManager::instance()->getString(QStringLiteral("alerts"), QString::fromLatin1(key));
-}
-
-// A web command whose reply nobody reads: the client goes once it has answered.
-Login* fireAndForget()
-{
-    auto* login = new Login;
-    QObject::connect(login, &Login::success, login, &QObject::deleteLater);
-    QObject::connect(login, &Login::error, login, &QObject::deleteLater);
-    return login;
-}
-
-} // namespace
 
 basarili::basarili(QQuickItem* parent) : Screen(parent) {}
 
@@ -67,11 +48,8 @@ void basarili::start()
     } catch (const DbError& e) {
         qWarning().noquote() << "success screen: level not read:" << e.message();
     }
-    if (auto settings = SettingsStore::open(); !settings->value(QStringLiteral("rate2")).toBool()) {
-        new Rateme(alert("RATE_US"), alert("SUPPORT_PALVENZO_ON_APP_CENTER"), alert("RATE_NOW"), alert("NEVER_AGAIN"),
-                   alert("ASK_LATER"), 1, this);
-        settings->setValue(QStringLiteral("rate2"), true);
-    }
+    if (!SettingsStore::open()->value(QStringLiteral("rate2")).toBool())
+        Rateme::askToRate(this);
     basla();
     if (m_level)
         m_next = general().findNextGame(*m_level);
@@ -93,7 +71,7 @@ void basarili::basla()
     } catch (const DbError& e) {
         qWarning().noquote() << "success screen: balance not stored:" << e.message();
     }
-    fireAndForget()->userUpdate(viewData()->user());
+    Login::detached()->userUpdate(viewData()->user());
     if (!m_level)
         return;
     earnFlags(viewData()->game(), *m_level);
@@ -102,7 +80,7 @@ void basarili::basla()
     } catch (const DbError& e) {
         qWarning().noquote() << "success screen: level not stored:" << e.message();
     }
-    fireAndForget()->updatelevel(*m_level, *viewData());
+    Login::detached()->updatelevel(*m_level, *viewData());
 }
 
 void basarili::continueTapped()

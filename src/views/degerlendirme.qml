@@ -1,4 +1,10 @@
+import QtQuick
+import QtQuick.Controls
 import Dorv
 
-// Stands for this exercise screen until it is built.
-PendingView { objectName: "degerlendirme"; screenName: "degerlendirme" }
+Degerlendirme {
+    id: screen
+    objectName: "degerlendirme"
+    StackView.onRemoved: screen.leave()
+    SoruDuzeni { screen: screen; titleKey: "MAKE_TEST" }
+}

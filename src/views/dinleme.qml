@@ -1,4 +1,10 @@
+import QtQuick
+import QtQuick.Controls
 import Dorv
 
-// Stands for this exercise screen until it is built.
-PendingView { objectName: "dinleme"; screenName: "dinleme" }
+Dinleme {
+    id: screen
+    objectName: "dinleme"
+    StackView.onRemoved: screen.leave()
+    SoruDuzeni { screen: screen; titleKey: "LISTENING_TEST" }
+}

@@ -41,15 +41,6 @@ void tell(const QString& text)
         p->showInfo(text);
 }
 
-// An upload whose reply nobody reads: the client goes when it has answered.
-void upload(LevelObj& level, const ViewData& data)
-{
-    auto* login = new Login;
-    QObject::connect(login, &Login::success, login, &QObject::deleteLater);
-    QObject::connect(login, &Login::error, login, &QObject::deleteLater);
-    login->updatelevel(level, data);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -280,7 +271,7 @@ void egzersizler::sendLevel()
         SqLiteService db;
         std::unique_ptr<LevelObj> level(db.getLevel(*viewData()->levelobje()));
         if (level)
-            upload(*level, *viewData());
+            Login::detached()->updatelevel(*level, *viewData());
     } catch (const DbError& e) {
         qWarning().noquote() << "exercise menu: level not sent:" << e.message();
     }

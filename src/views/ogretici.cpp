@@ -6,6 +6,7 @@
 #include "Alerts/hintpop.h"
 #include "Alerts/tamam.h"
 #include "component/testler/PopQuiz.h"
+#include "component/testler/SoruKurucu.h"
 #include "component/testler/makeSentence.h"
 #include "component/testler/ogrenme.h"
 #include "component/testler/touchcomp.h"
@@ -48,22 +49,11 @@ QStringList ogretici::partTypes()
     return {QStringLiteral("t"), QStringLiteral("y"), QStringLiteral("p"), QStringLiteral("f")};
 }
 
-QUrl ogretici::viewFor(const QString& code)
-{
-    if (code == QLatin1String("y"))
-        return yesno::viewUrl();
-    if (code == QLatin1String("p"))
-        return PopQuiz::viewUrl();
-    if (code == QLatin1String("f"))
-        return makeSentence::viewUrl();
-    return touchcomp::viewUrl();
-}
-
 QString ogretici::turFor(const QString& learningword, const QString& sortlang)
 {
     if (sortlang == QLatin1String("kr"))
         return QStringLiteral("sentence");
-    return learningword.split(QLatin1Char(' ')).size() == 1 ? QStringLiteral("word") : QStringLiteral("sentence");
+    return SoruKurucu::tur(learningword);
 }
 
 int ogretici::resumePart(int lastpart)
@@ -312,27 +302,11 @@ void ogretici::ask()
 void ogretici::setQuestion(const QString& code)
 {
     m_secilentest = code;
-    const QVariant paket = QVariant::fromValue(m_paket);
-    const QVariant user = QVariant::fromValue(viewData()->user());
-    QVariantMap fields;
-    if (code == QLatin1String("y")) {
-        fields = {{QStringLiteral("Paket"), paket}, {QStringLiteral("soruNo"), m_sira}, {QStringLiteral("user"), user}};
-    } else if (code == QLatin1String("p")) {
-        fields = {{QStringLiteral("veriler"), QVariant::fromValue<QObject*>(viewData())},
-                  {QStringLiteral("soruNo"), m_sira},
-                  {QStringLiteral("Paket"), paket},
-                  {QStringLiteral("user"), user}};
-    } else if (code == QLatin1String("f")) {
-        fields = {{QStringLiteral("veriler"), QVariant::fromValue<QObject*>(viewData())},
-                  {QStringLiteral("soruItem"), QVariant::fromValue(m_currentItem)},
-                  {QStringLiteral("soruNo"), m_sira},
-                  {QStringLiteral("user"), user},
-                  {QStringLiteral("tur"), turFor(m_currentItem.learningword, sortlang())}};
-    } else {
-        fields = {{QStringLiteral("myPaket"), paket}, {QStringLiteral("sorulacak"), m_sira}, {QStringLiteral("user"), user}};
-    }
-    m_questionView = viewFor(code);
-    m_questionFields = fields;
+    SoruKurulumu kurulum = SoruKurucu::kur(code, m_paket, m_sira, viewData(), viewData()->user());
+    if (code == QLatin1String("f"))
+        kurulum.fields.insert(QStringLiteral("tur"), turFor(m_currentItem.learningword, sortlang()));
+    m_questionView = kurulum.view;
+    m_questionFields = kurulum.fields;
     ++m_questionSerial;
     emit stateChanged();
     emit questionChanged();

@@ -68,8 +68,6 @@ public:
     // The type codes a run starts with, and those of every later part.
     static QStringList firstTypes();
     static QStringList partTypes();
-    // The widget's view for a type code ("c" and unknown codes: the listening one).
-    static QUrl viewFor(const QString& code);
     // "word" or "sentence" for the building question of a text.
     static QString turFor(const QString& learningword, const QString& sortlang);
     // The part a stored lastpart resumes: 1 to 10.

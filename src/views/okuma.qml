@@ -1,4 +1,10 @@
+import QtQuick
+import QtQuick.Controls
 import Dorv
 
-// Stands for this exercise screen until it is built.
-PendingView { objectName: "okuma"; screenName: "okuma" }
+Okuma {
+    id: screen
+    objectName: "okuma"
+    StackView.onRemoved: screen.leave()
+    SoruDuzeni { screen: screen; titleKey: "READING_TEST" }
+}

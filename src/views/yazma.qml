@@ -1,4 +1,10 @@
+import QtQuick
+import QtQuick.Controls
 import Dorv
 
-// Stands for this exercise screen until it is built.
-PendingView { objectName: "yazma"; screenName: "yazma" }
+Yazma {
+    id: screen
+    objectName: "yazma"
+    StackView.onRemoved: screen.leave()
+    SoruDuzeni { screen: screen; titleKey: "WRITING_TEST" }
+}

@@ -159,6 +159,7 @@ private slots:
         level.insert("activegame", "x");
         f.setLevel(level);
         f.addWords();
+        f.addPictures(); // the exercise screens show them at once
         f.addVideo();
         QVERIFY(f.start());
         ViewData* data = f.viewData();

@@ -2,6 +2,7 @@
 
 #include "platform/AppSettings.h"
 #include "platform/RatingPrompt.h"
+#include "platform/ResourceManager.h"
 #include "platform/SettingsStore.h"
 
 Rateme::Rateme(const QString& title, const QString& message, const QString& rateLabel, const QString& neverLabel,
@@ -45,6 +46,18 @@ Rateme* Rateme::launched(QObject* parent)
         return nullptr;
     return new Rateme(o->title, o->message, o->rateButtonLabel, o->cancelButtonLabel, o->remindButtonLabel, o->owner,
                       parent);
+}
+
+Rateme* Rateme::askToRate(QObject* parent)
+{
+    const auto alert = [](const char* key) {
+        return ResourceManager::instance()->getString(QStringLiteral("alerts"), QString::fromLatin1(key));
+    };
+    auto* rateme = new Rateme(alert("RATE_US"), alert("SUPPORT_PALVENZO_ON_APP_CENTER"), alert("RATE_NOW"),
+                              alert("NEVER_AGAIN"), alert("ASK_LATER"), 1, parent);
+    auto store = SettingsStore::open();
+    store->setValue(QStringLiteral("rate2"), true);
+    return rateme;
 }
 
 QString Rateme::storeId() { return AppSettings::text(AppSettings::StoreId, QStringLiteral("com.dorv.vezoruz")); }

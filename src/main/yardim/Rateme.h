@@ -19,6 +19,11 @@ public:
     int promptNo() const { return m_no; }
     RatingPrompt* prompt() const { return m_prompt; }
 
+    // The prompt the screens start: the "alerts" texts RATE_US,
+    // SUPPORT_PALVENZO_ON_APP_CENTER, RATE_NOW, NEVER_AGAIN and ASK_LATER with
+    // prompt number 1; "rate2" is set to true right after.
+    static Rateme* askToRate(QObject* parent);
+
     // The store identifier setting ("com.dorv.vezoruz" by default).
     static QString storeId();
 
