@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QVideoSink>
 
+#include <utility>
+
 namespace {
 VideoPlayer::Factory& factory()
 {
@@ -36,6 +38,14 @@ QtVideoPlayer::QtVideoPlayer(QObject* parent)
         default: break;
         }
     });
+    // GStreamer drops a seek made before the pipeline can seek (right after
+    // the file has loaded): it is held until it can.
+    connect(m_player, &QMediaPlayer::seekableChanged, this, [this](bool seekable) {
+        if (seekable && m_pendingSeek >= 0) {
+            const qint64 ms = std::exchange(m_pendingSeek, -1);
+            m_player->setPosition(ms);
+        }
+    });
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
         qWarning().noquote() << "video player:" << text;
         answer(false);
@@ -64,6 +74,7 @@ void QtVideoPlayer::attach(const QString& file)
     if (!m_player)
         return;
     m_answered = false;
+    m_pendingSeek = -1;
     m_player->setSource(QUrl::fromLocalFile(file));
 }
 
@@ -81,21 +92,33 @@ void QtVideoPlayer::pause()
 
 void QtVideoPlayer::stop()
 {
+    m_pendingSeek = -1;
     if (m_player)
         m_player->stop();
 }
 
 void QtVideoPlayer::seek(qint64 ms)
 {
-    if (m_player)
+    if (!m_player)
+        return;
+    if (m_player->isSeekable()) {
+        m_pendingSeek = -1;
         m_player->setPosition(ms);
+    } else {
+        m_pendingSeek = ms;
+    }
 }
 
 void QtVideoPlayer::setVolume(int volume) { m_audio->setVolume(qBound(0, volume, 100) / 100.0); }
 
 bool QtVideoPlayer::isPlaying() const { return m_player && m_player->playbackState() == QMediaPlayer::PlayingState; }
 
-qint64 QtVideoPlayer::position() const { return m_player ? m_player->position() : 0; }
+qint64 QtVideoPlayer::position() const
+{
+    if (!m_player)
+        return 0;
+    return m_pendingSeek >= 0 ? m_pendingSeek : m_player->position();
+}
 
 qint64 QtVideoPlayer::duration() const { return m_player ? m_player->duration() : 0; }
 
@@ -103,6 +126,7 @@ void QtVideoPlayer::release()
 {
     if (!m_player)
         return;
+    m_pendingSeek = -1;
     m_player->disconnect(this);
     m_player->stop();
     m_player->setVideoSink(nullptr);

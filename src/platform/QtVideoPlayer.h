@@ -37,4 +37,5 @@ private:
     QPointer<QVideoSink> m_sink;
     QRect m_surface;
     bool m_answered = false;
+    qint64 m_pendingSeek = -1; // a seek waiting for the pipeline to allow it
 };

@@ -148,13 +148,19 @@ Konusma {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
         visible: screen.kayitShown
-        Label {
-            objectName: "sure"
+        // The label keeps its room when hidden, so the record button stays under the finger.
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: screen.sure
-            visible: screen.sureShown
-            font.pixelSize: 18
-            color: "#263238"
+            width: sureLabel.implicitWidth
+            height: sureLabel.implicitHeight
+            Label {
+                id: sureLabel
+                objectName: "sure"
+                text: screen.sure
+                visible: screen.sureShown
+                font.pixelSize: 18
+                color: "#263238"
+            }
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -173,7 +179,8 @@ Konusma {
                 skin: "standartbuttonsari"
                 width: 72; height: 72
                 visible: screen.recordShown
-                text: ResourceManager.getString("buttons", screen.isRecording ? "STOP" : "RECORD")
+                // The picture says it; the word is for screen readers only.
+                Accessible.name: ResourceManager.getString("buttons", screen.isRecording ? "STOP" : "RECORD")
                 onClicked: screen.recordTapped()
                 // The record picture (a dot) or the stop picture (a square); it blinks while recording.
                 Rectangle {

@@ -67,6 +67,22 @@ Videoizle {
         value: screen.progress
         visible: screen.progressShown
         Accessible.name: ResourceManager.getString("buttons", "VIDEO")
+        // On the dark stage the part played is the bright one.
+        background: Rectangle {
+            implicitWidth: 200
+            implicitHeight: 6
+            radius: 3
+            color: "#3a3f47"
+        }
+        contentItem: Item {
+            implicitHeight: 6
+            Rectangle {
+                width: yuzde.visualPosition * parent.width
+                height: parent.height
+                radius: 3
+                color: "#ffca28"
+            }
+        }
     }
 
     Row {
@@ -83,7 +99,7 @@ Videoizle {
             text: "\u00AB 10"
             font.pixelSize: 18
             enabled: screen.controlsActive
-            Accessible.name: "-10 s"
+            Accessible.name: ResourceManager.getString("buttons", "VIDEO_BACK_10")
             onClicked: screen.backTapped()
         }
         SkinButton {
@@ -92,7 +108,7 @@ Videoizle {
             width: 96
             height: 56
             enabled: screen.controlsActive
-            Accessible.name: screen.playing ? "\u23F8" : "\u25B6"
+            Accessible.name: ResourceManager.getString("buttons", screen.playing ? "VIDEO_PAUSE" : "VIDEO_PLAY")
             onClicked: screen.pauseTapped()
             Label {
                 objectName: "pauseIcon"
@@ -119,7 +135,7 @@ Videoizle {
             text: "10 \u00BB"
             font.pixelSize: 18
             enabled: screen.controlsActive
-            Accessible.name: "+10 s"
+            Accessible.name: ResourceManager.getString("buttons", "VIDEO_FORWARD_10")
             onClicked: screen.forwardTapped()
         }
     }

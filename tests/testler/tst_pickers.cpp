@@ -3,6 +3,7 @@
 #include "main/yardim/RandomSource.h"
 #include "testler/DinlemeServisi.h"
 #include "testler/EvetHayirServis.h"
+#include "testler/TestOlusturucu.h"
 
 #include <QSet>
 
@@ -111,6 +112,76 @@ private slots:
         RandomSource::seed(42);
         QCOMPARE(DinlemeServisi().makeTouch(level(), 4, 9), a);
         QCOMPARE(EvetHayirServis().yesnosiklari(9), y);
+    }
+
+    // The assessment's picker. The source gives the type draw (a whole number
+    // 0 to 3 over "p", "t", "y", "f") and then the word draw (0 to 39) as the
+    // draws' own values; scores are one digit per word, missing ones 0.
+    void testOlusturucu_data()
+    {
+        QTest::addColumn<QString>("scores");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("asked");
+        const QString ten2 = QString(10, QLatin1Char('2'));
+        QString one0 = QString(40, QLatin1Char('1'));
+        one0[30] = QLatin1Char('0');
+        QTest::newRow("all at 0: the draw") << "" << "r" << QList<int>{0, 17} << "p" << 17;
+        QTest::newRow("first ten at 2, draw among them") << ten2 << "r" << QList<int>{1, 5} << "t" << 10;
+        QTest::newRow("first ten at 2, draw among the 0s") << ten2 << "r" << QList<int>{2, 25} << "y" << 25;
+        QTest::newRow("first ten at 2, draw on the first 0") << ten2 << "r" << QList<int>{3, 10} << "f" << 10;
+        QTest::newRow("one 0 among 1s, drawn elsewhere") << one0 << "r" << QList<int>{0, 3} << "p" << 30;
+        QTest::newRow("one 0 among 1s, drawn itself") << one0 << "r" << QList<int>{0, 30} << "p" << 30;
+        QTest::newRow("lower one before the draw") << "1" + QString(39, QLatin1Char('2')) << "r" << QList<int>{0, 39} << "p" << 0;
+        QTest::newRow("last word drawn, nothing lower") << QString(40, QLatin1Char('2')) << "r" << QList<int>{0, 39}
+                                                        << "p" << 39;
+        QTest::newRow("a fixed code draws the word only") << "" << "t" << QList<int>{12} << "t" << 12;
+        QTest::newRow("an unknown code stands") << "" << "x" << QList<int>{39} << "x" << 39;
+    }
+    void testOlusturucu()
+    {
+        QFETCH(QString, scores);
+        QFETCH(QString, code);
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, type);
+        QFETCH(int, asked);
+        QList<vukObject> words = level();
+        for (int i = 0; i < scores.size(); ++i)
+            words[i].successpoint = scores.at(i).digitValue();
+        // The whole number n of a range of k values comes from (n + 0.5) / k.
+        QList<double> values;
+        for (int i = 0; i < draws.size(); ++i)
+            values << (draws.at(i) + 0.5) / (code == QLatin1String("r") && i == 0 ? 4 : 40);
+        RandomSource::setSource([&values] { return values.isEmpty() ? 0.0 : values.takeFirst(); });
+        const SoruSecimi secim = TestOlusturucu(words).sec(code);
+        QVERIFY2(values.isEmpty(), "every draw is used");
+        QCOMPARE(secim.soruType, type);
+        QCOMPARE(secim.secilen, asked);
+        QCOMPARE(secim.paket, words);
+    }
+
+    // Seeded: all four types come up, every word can be asked while the
+    // scores are equal, and a word above the lowest score never is.
+    void testOlusturucuSeeded()
+    {
+        RandomSource::seed(5);
+        QList<vukObject> words = level();
+        QSet<QString> types;
+        QSet<int> asked;
+        for (int run = 0; run < 2000; ++run) {
+            const SoruSecimi secim = TestOlusturucu(words).sec(QStringLiteral("r"));
+            types << secim.soruType;
+            asked << secim.secilen;
+        }
+        QCOMPARE(types, (QSet<QString>{"p", "t", "y", "f"}));
+        QCOMPARE(asked.size(), 40);
+        for (int i = 0; i < 40; i += 2)
+            words[i].successpoint = 1;
+        for (int run = 0; run < 500; ++run)
+            QCOMPARE(words.at(TestOlusturucu(words).sec(QStringLiteral("r")).secilen).successpoint, 0);
+        // No words: the first index, and no word draw.
+        QCOMPARE(TestOlusturucu(QList<vukObject>{}).sec(QStringLiteral("p")).secilen, 0);
     }
 };
 

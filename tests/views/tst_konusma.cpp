@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 
 #include "platform/PeakEnvelope.h"
+#include "platform/ResourceManager.h"
 #include "platform/Timers.h"
 #include "views/konusma.h"
 #include "vuk/langObje.h"
@@ -50,6 +51,29 @@ class tst_konusma : public QObject
             return i ? i->property("text").toString() : QStringLiteral("<missing>");
         }
         FakeSoundPlayer* playing() const { return f.sounds.playing(); }
+        // One word from its model to the end of the comparison. The word
+        // sounds are absent here, so each model ends at once as one that
+        // cannot play; the recording is real and is finished by the test.
+        void compareWord(int number)
+        {
+            if (shown("btnListen"))
+                click(item("btnListen"));
+            QTRY_VERIFY(shown("btnRecord"));
+            click(item("btnRecord"));
+            QVERIFY(mics.last() && mics.last()->running);
+            mics.last()->deliver(sineSamples(4410, 0.4));
+            click(item("btnRecord"));
+            const QUrl mp3 = QUrl::fromLocalFile(QDir(folder()).filePath(QStringLiteral("%1.mp3").arg(number)));
+            QTRY_VERIFY_WITH_TIMEOUT(playing() && playing()->url == mp3, 10000);
+            playing()->finish();
+            QTRY_VERIFY(shown("btnContiniu"));
+            QVERIFY(shown("btnKarsilastir"));
+        }
+        QString cardWord() const
+        {
+            QQuickItem* t = item("txt");
+            return t ? t->property("text").toString() : QString();
+        }
         QString folder() const
         {
             std::unique_ptr<langObje> l(SqLiteService().getLangByID(f.learnLang));
@@ -228,6 +252,91 @@ private slots:
             QCOMPARE(screen->runningTimers(), 0);
         QVERIFY(!s.mics.last() || !s.mics.last()->running);
         QVERIFY(QDir(s.folder()).entryList(QDir::Files).isEmpty());
+    }
+
+    // A finished level asks first. YES goes through the words again from the
+    // first, showing 100 % and leaving the count at 40; NO leads to the menu.
+    void repeatVisit()
+    {
+        {
+            TestSupport::QmlWarningGuard guard;
+            Speaking s(40);
+            QVERIFY(s.open());
+            QCOMPARE(s.label("lblpart"), MenuApp::text("alerts", "SPEAK") + " %100");
+            QTRY_COMPARE(MenuApp::openMessage(),
+                         ResourceManager::fill(MenuApp::text("alerts", "ALERT_COMPLATE_PRACTICE"),
+                                               {MenuApp::text("alerts", "SPEAK")}));
+            QVERIFY(!s.shown("btnListen"));
+            click(findItem(s.f.window(), "yes"));
+            QTRY_COMPARE(s.cardWord(), QStringLiteral("word 1"));
+            QVERIFY(s.shown("btnListen"));
+            QVERIFY(!s.shown("btnKarsilastir"));
+            s.compareWord(1);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(s.f.levelValue("konus").toInt(), 40);
+            click(s.item("btnContiniu"));
+            QCOMPARE(s.label("lblpart"), MenuApp::text("alerts", "SPEAK") + " %100");
+            QTRY_COMPARE(s.cardWord(), QStringLiteral("word 2"));
+            s.compareWord(2);
+            if (QTest::currentTestFailed())
+                return;
+            click(s.item("btnContiniu"));
+            QCOMPARE(s.label("lblpart"), MenuApp::text("alerts", "SPEAK") + " %100");
+            QCOMPARE(s.f.levelValue("konus").toInt(), 40);
+            DORV_VERIFY_NO_QML_WARNINGS(s.guard);
+            DORV_VERIFY_NO_QML_WARNINGS(guard);
+        }
+        {
+            Speaking s(40);
+            QVERIFY(s.open());
+            QTRY_VERIFY(!PopupDialog::openPopups().isEmpty());
+            click(findItem(s.f.window(), "no"));
+            QTRY_COMPARE(s.f.activeName(), QStringLiteral("egzersizler"));
+            QCOMPARE(s.f.levelValue("konus").toInt(), 40);
+        }
+    }
+
+    // Compare plays the recording and the model again and stores the count
+    // once more; continue after the last word hands over to the success screen.
+    void compareAndTheLastWord()
+    {
+        Speaking s(39);
+        QVERIFY(s.open());
+        QPointer<ViewData> data = s.screen->viewData();
+        QVERIFY(data);
+        QCOMPARE(data->game(), QStringLiteral("speak"));
+        QCOMPARE(data->successMesage(), MenuApp::text("alerts", "COMPLATE_SPEAKING"));
+        QCOMPARE(s.label("lblpart"), MenuApp::text("alerts", "SPEAK") + " %97");
+        QTRY_COMPARE(s.cardWord(), QStringLiteral("word 40"));
+        s.compareWord(40);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(s.f.levelValue("konus").toInt(), 40);
+
+        // The count is stored again at the end of a comparison.
+        s.f.exec(QStringLiteral("UPDATE userlevels SET konus = 5"));
+        click(s.item("btnKarsilastir"));
+        QVERIFY(!s.shown("btnContiniu"));
+        QVERIFY(!s.shown("btnAganin"));
+        const QUrl mp3 = QUrl::fromLocalFile(QDir(s.folder()).filePath(QStringLiteral("40.mp3")));
+        QTRY_VERIFY(s.playing() && s.playing()->url == mp3);
+        s.playing()->finish();
+        QTRY_VERIFY(s.shown("btnContiniu"));
+        QCOMPARE(s.f.levelValue("konus").toInt(), 40);
+
+        // Again replays the same word's model.
+        click(s.item("btnAganin"));
+        QTRY_VERIFY(s.shown("btnRecord"));
+        QCOMPARE(s.cardWord(), QStringLiteral("word 40"));
+        s.compareWord(40);
+        if (QTest::currentTestFailed())
+            return;
+
+        click(s.item("btnContiniu"));
+        QTRY_COMPARE(s.f.activeName(), QStringLiteral("basarili"));
+        QVERIFY(data);
+        QCOMPARE(data->game(), QStringLiteral("speak"));
     }
 
     // The elapsed label at its edges.

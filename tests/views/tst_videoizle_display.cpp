@@ -4,6 +4,7 @@
 #include "views/videoizle.h"
 
 #include <QGuiApplication>
+#include <QMediaPlayer>
 
 using TestSupport::MenuApp;
 
@@ -26,6 +27,13 @@ class tst_videoizle_display : public QObject
                     ++lit;
             }
         return total ? double(lit) / total : 0.0;
+    }
+
+    static qint64 durationOf(const QString& file)
+    {
+        QMediaPlayer probe;
+        probe.setSource(QUrl::fromLocalFile(file));
+        return QTest::qWaitFor([&] { return probe.duration() > 0; }, 10000) ? probe.duration() : 0;
     }
 
 private slots:
@@ -55,8 +63,13 @@ private slots:
         QVERIFY(screen);
         QTRY_COMPARE_WITH_TIMEOUT(screen->stage(), videoizle::Playing, 20000);
         QVERIFY(QFile::exists(f.storage.filePath("videvirazo/contents/tren1/video/level1.mp4")));
-        // A second of playback past the start: the bar moves once the position does.
+        // A second of playback past the start: the bar moves once the position
+        // does, and its first reading is past the 3 s where playback begins.
         QTRY_VERIFY_WITH_TIMEOUT(screen->progress() > 0, 10000);
+        const qint64 duration = durationOf(demo);
+        QVERIFY(duration > 0);
+        QVERIFY2(screen->progress() >= 100.0 * videoizle::StartAt / duration,
+                 qPrintable(QString("%1 % of %2 ms").arg(screen->progress()).arg(duration)));
         // Frames arrive in real time: look until the surface shows a picture.
         const QRect surface = screen->surfaceRect();
         double share = 0;

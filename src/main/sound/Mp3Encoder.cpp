@@ -117,7 +117,7 @@ Mp3Encoder::Result Mp3Encoder::encodeNow(const QByteArray& wav, int kbps, const 
     lame_set_num_channels(gf.get(), pcm.channels);
     lame_set_mode(gf.get(), pcm.channels == 1 ? MONO : JOINT_STEREO);
     lame_set_brate(gf.get(), kbps);
-    lame_set_quality(gf.get(), 5);
+    lame_set_quality(gf.get(), quality);
     if (lame_init_params(gf.get()) < 0)
         return {{}, QStringLiteral("encoder settings refused")};
 

@@ -21,6 +21,8 @@ public:
     ~Mp3Encoder() override;
 
     int bitrateKbps = 64;
+    // LAME's speed/quality trade-off (0 best, 9 fastest).
+    static constexpr int quality = 5;
     // One encoding at a time; a new call while busy is refused with "error".
     void encode(const QByteArray& wav);
     bool isBusy() const { return m_watcher.isRunning(); }
