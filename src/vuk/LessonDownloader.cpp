@@ -88,6 +88,14 @@ bool LessonDownloader::isPresent(Archive a, int levelNo) const
     return (a == Sounds || a == Pictures) ? fi.isDir() : fi.isFile();
 }
 
+bool LessonDownloader::complete(int levelNo) const
+{
+    for (int i = 0; i < ArchiveCount; ++i)
+        if (!isPresent(Archive(i), levelNo))
+            return false;
+    return true;
+}
+
 void LessonDownloader::indirici(int levelNo)
 {
     if (m_running)
@@ -148,12 +156,10 @@ void LessonDownloader::start(Archive a)
 void LessonDownloader::finish()
 {
     m_running = false;
-    for (int i = 0; i < ArchiveCount; ++i) {
-        if (!isPresent(Archive(i), m_levelNo)) {
-            // An archive that did not bring what marks it: the level stays incomplete.
-            fail();
-            return;
-        }
+    if (!complete(m_levelNo)) {
+        // An archive that did not bring what marks it: the level stays incomplete.
+        fail();
+        return;
     }
     if (m_ended)
         return;

@@ -45,6 +45,8 @@ public:
     QString presencePath(Archive a, int levelNo) const;
     QString address(Archive a, int levelNo) const;
     bool isPresent(Archive a, int levelNo) const;
+    // All four of the level's marks are on disk.
+    bool complete(int levelNo) const;
 
     static QString tag(Archive a);
     static QString label(Archive a);

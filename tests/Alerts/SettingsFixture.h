@@ -13,11 +13,6 @@ namespace TestSupport {
 
 inline QString buttonText(const char* key) { return ResourceManager::instance()->getString("buttons", QLatin1String(key)); }
 
-inline QQuickItem* inDialog(PopupDialog* d, const char* name)
-{
-    return d && d->view() ? findItem(d->view(), QLatin1String(name)) : nullptr;
-}
-
 inline QString textOf(PopupDialog* d, const char* name)
 {
     QQuickItem* item = inDialog(d, name);

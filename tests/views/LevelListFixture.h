@@ -233,7 +233,9 @@ struct LevelListApp
     {
         if (!data) {
             data = new ViewData;
+            data->setMainFile(storage.path());
             data->setMainFolder(QStringLiteral("videvirazo"));
+            data->setMainLink(server.baseUrl());
             SqLiteService db;
             data->setUser(db.getUserByID(userId));
         }
@@ -263,5 +265,21 @@ struct LevelListApp
         return nullptr;
     }
 };
+
+// The level grid's tile of a row, once the grid has made it.
+inline QQuickItem* tileAt(QQuickItem* screen, int index)
+{
+    QQuickItem* g = findItem(screen, QStringLiteral("sdcKonular"));
+    QQuickItem* item = nullptr;
+    if (g)
+        QMetaObject::invokeMethod(g, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+    return item;
+}
+
+// A control of an open dialog's view by its objectName.
+inline QQuickItem* inDialog(PopupDialog* d, const char* name)
+{
+    return d && d->view() ? findItem(d->view(), QLatin1String(name)) : nullptr;
+}
 
 } // namespace TestSupport

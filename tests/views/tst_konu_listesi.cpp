@@ -29,15 +29,6 @@ namespace {
 
 QQuickItem* grid(QQuickItem* screen) { return findItem(screen, QStringLiteral("sdcKonular")); }
 
-QQuickItem* tileAt(QQuickItem* screen, int index)
-{
-    QQuickItem* g = grid(screen);
-    QQuickItem* item = nullptr;
-    if (g)
-        QMetaObject::invokeMethod(g, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
-    return item;
-}
-
 // True when the tile of the row lies wholly inside the grid's visible area.
 bool rowVisible(QQuickItem* screen, int row)
 {
@@ -47,11 +38,6 @@ bool rowVisible(QQuickItem* screen, int row)
         return false;
     const qreal top = g->property("contentY").toReal();
     return tile->y() >= top - 0.5 && tile->y() + tile->height() <= top + g->height() + 0.5;
-}
-
-QQuickItem* inDialog(PopupDialog* d, const char* name)
-{
-    return d && d->view() ? findItem(d->view(), QLatin1String(name)) : nullptr;
 }
 
 // Opens the view menu and triggers one of its items.
@@ -552,8 +538,8 @@ private slots:
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 
-    // A tap on an open level opens its card; starting it pushes the exercise
-    // menu for that level. A closed level opens nothing.
+    // A tap on an open level opens its card; once the card has the level's
+    // content the exercise menu opens for that level. A closed level opens nothing.
     void tapOpensTheCardThenTheMenu()
     {
         QmlWarningGuard guard;
@@ -574,15 +560,8 @@ private slots:
         QVERIFY(card);
         QCOMPARE(card->level()->levelno(), 3);
         screenshot(f.app->window(), QStringLiteral("konu_listesi_card"));
-        click(inDialog(card, "btnclose"));
-        QTRY_VERIFY(PopupDialog::openPopups().isEmpty());
-        QCOMPARE(f.app->activeScreen(), list);
-
-        click(tileAt(list, 2));
-        card = LevelListApp::openDialog<lessonCart>();
-        QVERIFY(card);
-        click(inDialog(card, "btnStart"));
-        QTRY_COMPARE(f.app->activeScreen()->objectName(), QStringLiteral("egzersizler"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.app->activeScreen()->objectName(), QStringLiteral("egzersizler"), 20000);
+        QVERIFY(PopupDialog::openPopups().isEmpty());
         QCOMPARE(list->viewData()->lessonNo(), 3);
         QVERIFY(list->viewData()->levelobje());
         QCOMPARE(list->viewData()->levelobje()->levelno(), 3);

@@ -17,6 +17,8 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QTcpSocket>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #ifndef DORV_DEMO_CONTENT_DIR
@@ -195,6 +197,26 @@ void StandInContent::serve(const QString& folder, const QString& relative, const
     }
     const QByteArray body = file.readAll();
 
+    if (fault == Fault::Slow) {
+        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        StandInStream::writeHead(*held, Status::Ok, mimeOf(path), body.size());
+        auto* pace = new QTimer(this);
+        auto sent = std::make_shared<qint64>(0);
+        // The connection may go (the client gave up) while the timer runs.
+        const QPointer<QTcpSocket> socket = held->socket();
+        connect(pace, &QTimer::timeout, this, [held, socket, body, sent, pace, chunk = m_slowChunk] {
+            if (!socket || socket->state() != QAbstractSocket::ConnectedState || *sent >= body.size()) {
+                pace->deleteLater();
+                pace->stop();
+                return;
+            }
+            const qint64 n = std::min(chunk, body.size() - *sent);
+            held->writeBody(body.constData() + *sent, n);
+            *sent += n;
+        });
+        pace->start(m_slowPauseMs);
+        return;
+    }
     if (fault == Fault::Stall || fault == Fault::Truncated) {
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
         held->writeStatusLine(Status::Ok);

@@ -32,6 +32,7 @@ public:
         Redirect,  // a 302 to the redirect target followed by the same path
         Flood,     // 200 with an endless body (the flood size), no length announced
         Bomb,      // a small zip whose one entry unpacks to 64 MiB
+        Slow,      // the real file, a chunk at a time (see setSlowPace)
     };
     Q_ENUM(Fault)
 
@@ -55,6 +56,12 @@ public:
     void setRedirectTarget(const QString& base) { m_redirectTarget = base; }
     // Bytes the Flood fault sends before it closes (default 1 GiB).
     void setFloodBytes(qint64 bytes) { m_floodBytes = bytes; }
+    // The Slow fault's chunk and the pause after each (default 32 KiB every 40 ms).
+    void setSlowPace(qint64 chunkBytes, int pauseMs)
+    {
+        m_slowChunk = chunkBytes;
+        m_slowPauseMs = pauseMs;
+    }
 
     // Paths below the base of every content request, in order.
     QStringList requests() const { return m_requests; }
@@ -73,6 +80,8 @@ private:
 
     QString m_redirectTarget;
     qint64 m_floodBytes = 1024LL * 1024 * 1024;
+    qint64 m_slowChunk = 32 * 1024;
+    int m_slowPauseMs = 40;
     StandInStream* m_stream = nullptr;
     QString m_contentFolder;
     QString m_videoFolder;

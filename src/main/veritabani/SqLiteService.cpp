@@ -699,9 +699,11 @@ int SqLiteService::senkronizeWords(const QString& wordlevel, int wordID, int sco
                            {{"successpoint", score}, {"userid", userId}, {"wordlevel", wordlevel}, {"wordID", wordID}}));
 }
 
-int SqLiteService::removeDBVariables(const LevelObj& l)
+int SqLiteService::removeDBVariables(const LevelObj& l) { return removeDBVariables(l, l.langid()); }
+
+int SqLiteService::removeDBVariables(const LevelObj& l, int mainLangId)
 {
-    const std::unique_ptr<langObje> main(getLangByID(l.langid()));
+    const std::unique_ptr<langObje> main(getLangByID(mainLangId));
     const std::unique_ptr<langObje> learning(getLangByID(l.learninglangid()));
     const QString key = wordKey(main->sortlang(), learning->sortlang(), l.levelno());
     return rowsChanged(run(QStringLiteral("DELETE FROM words WHERE userid = :userid AND wordlevel = :wordlevel"),

@@ -127,6 +127,8 @@ public:
     void updatewords(const WordObj& word);
     int senkronizeWords(const QString& wordlevel, int wordID, int score, int userId);
     int removeDBVariables(const LevelObj& level);
+    // As above, with the key's main language given (the learner's).
+    int removeDBVariables(const LevelObj& level, int mainLangId);
 
     // Contents
     contentObje* getVideo(const LevelObj& level, int mainLangId, QObject* parent = nullptr);
