@@ -13,6 +13,7 @@
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -83,6 +84,21 @@ bool applyScriptFonts()
     return f.ok();
 }
 
+// The first picture the window loads makes Qt Quick list the image formats,
+// which loads every image-format plugin and its libraries. A worker does it
+// while the UI thread builds the first screen; the list is made once per process.
+QFuture<void>& imageFormats()
+{
+    static QFuture<void> future;
+    return future;
+}
+
+void prepareImageFormats()
+{
+    if (!imageFormats().isValid())
+        imageFormats() = QtConcurrent::run([] { QImageReader::supportedImageFormats(); });
+}
+
 } // namespace
 
 dorv::dorv(QObject* parent) : QObject(parent)
@@ -96,6 +112,8 @@ dorv::~dorv()
     // The font database goes with the application object: no worker may still be adding to it.
     if (scriptFonts().isValid())
         scriptFonts().waitForFinished();
+    if (imageFormats().isValid())
+        imageFormats().waitForFinished();
     if (m_presenter && AlertPresenter::instance() == m_presenter.get())
         AlertPresenter::setInstance(nullptr);
     emit clearRequested();
@@ -142,6 +160,7 @@ bool dorv::registerFonts()
 
 bool dorv::start(QQmlEngine* engine)
 {
+    prepareImageFormats();
     registerStartFonts();
     static const bool wired = [] {
         general::setTextLookup([](const QString& bundle, const QString& key) {

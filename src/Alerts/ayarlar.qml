@@ -45,6 +45,14 @@ Popup {
             elide: Text.ElideRight
             Accessible.role: Accessible.StaticText
             Accessible.name: cap.text + ": " + text
+            // An account without this fact shows a dash, not a gap.
+            Text {
+                visible: val.text === ""
+                text: "\u2014"
+                color: "#90a4ae"
+                font.pixelSize: 18
+                Accessible.ignored: true
+            }
         }
     }
 

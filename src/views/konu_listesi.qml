@@ -68,8 +68,8 @@ Konu_listesi {
             source: "images/more.svg"
             Accessible.role: Accessible.ButtonMenu
             Accessible.name: ResourceManager.getString("buttons", "MENU")
-            Accessible.onPressAction: viewMenu.open()
-            TapHandler { onTapped: viewMenu.open() }
+            Accessible.onPressAction: screen.openMenu()
+            TapHandler { onTapped: screen.openMenu() }
         }
     }
 
@@ -98,34 +98,43 @@ Konu_listesi {
         onRowAdded: screen.rowShown()
     }
 
-    // The view menu, opened by the device's menu key or the header's button.
-    Menu {
-        id: viewMenu
-        objectName: "viewMenu"
-        x: screen.width - width - 8
-        y: header.height - 8
-        MenuItem {
-            objectName: "changeLang"
-            text: ResourceManager.getString("buttons", "MENU_CHANGE_LANG")
-            font.pixelSize: 18
-            height: 52
-            icon.source: "images/language.svg"
-            Accessible.name: text
-            onTriggered: screen.dildegistir()
-        }
-        MenuItem {
-            objectName: "resetAll"
-            text: ResourceManager.getString("buttons", "MENU_RESET_ALL")
-            font.pixelSize: 18
-            height: 52
-            icon.source: "images/reset.svg"
-            Accessible.name: text
-            onTriggered: screen.resetAll()
+    // The view menu, opened by the device's menu key or the header's button;
+    // made when it first opens (the list's first frame does not show it).
+    property Menu viewMenu: null
+    function openMenu() {
+        if (!viewMenu)
+            viewMenu = viewMenuComponent.createObject(screen)
+        viewMenu.open()
+    }
+    Component {
+        id: viewMenuComponent
+        Menu {
+            objectName: "viewMenu"
+            x: screen.width - width - 8
+            y: header.height - 8
+            MenuItem {
+                objectName: "changeLang"
+                text: ResourceManager.getString("buttons", "MENU_CHANGE_LANG")
+                font.pixelSize: 18
+                height: 52
+                icon.source: "images/language.svg"
+                Accessible.name: text
+                onTriggered: screen.dildegistir()
+            }
+            MenuItem {
+                objectName: "resetAll"
+                text: ResourceManager.getString("buttons", "MENU_RESET_ALL")
+                font.pixelSize: 18
+                height: 52
+                icon.source: "images/reset.svg"
+                Accessible.name: text
+                onTriggered: screen.resetAll()
+            }
         }
     }
     Shortcut {
         sequence: "Menu"
         enabled: screen.StackView.status === StackView.Active
-        onActivated: viewMenu.open()
+        onActivated: screen.openMenu()
     }
 }

@@ -11,11 +11,6 @@ using namespace TestSupport;
 
 namespace {
 
-QQuickItem* inDialog(PopupDialog* d, const char* name)
-{
-    return d && d->view() ? findItem(d->view(), QLatin1String(name)) : nullptr;
-}
-
 // A learner at a level of a learning language, on the exercise menu, with the
 // dictionary opened from its menu and the stand-in as translation service.
 struct DictionaryApp : MenuApp
@@ -52,7 +47,7 @@ struct DictionaryApp : MenuApp
         dict = open.isEmpty() ? nullptr : qobject_cast<Sozluk*>(open.last());
         return dict != nullptr;
     }
-    QQuickItem* item(const char* name) const { return inDialog(dict, name); }
+    QQuickItem* item(const char* name) const { return dialogItem(dict, QLatin1String(name)); }
     QString text(const char* name) const { return item(name)->property("text").toString(); }
     void type(const QString& t) { item("text")->setProperty("text", t); }
     // lang and text of each translation request the service received.

@@ -2,6 +2,7 @@
 
 #include "platform/WebPages.h"
 
+#include "Alerts/PopupDialog.h"
 #include "StandInServer.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
@@ -138,6 +139,11 @@ QObject* findByName(QObject* root, const QString& name)
 }
 
 QQuickItem* findItem(QObject* root, const QString& name) { return qobject_cast<QQuickItem*>(findByName(root, name)); }
+
+QQuickItem* dialogItem(PopupDialog* dialog, const QString& name)
+{
+    return dialog && dialog->view() ? findItem(dialog->view(), name) : nullptr;
+}
 
 void click(QQuickItem* item)
 {

@@ -24,6 +24,7 @@
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
 
+class PopupDialog;
 class StandInServer;
 
 namespace TestSupport {
@@ -74,6 +75,8 @@ public:
 // Finds an object by objectName below root (items, their children and QML resources).
 QObject* findByName(QObject* root, const QString& name);
 QQuickItem* findItem(QObject* root, const QString& name);
+// An item of an open dialog's view by objectName; null when the dialog or the item is gone.
+QQuickItem* dialogItem(PopupDialog* dialog, const QString& name);
 
 // Clicks the centre of an item in its window.
 void click(QQuickItem* item);

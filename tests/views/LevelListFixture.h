@@ -277,9 +277,6 @@ inline QQuickItem* tileAt(QQuickItem* screen, int index)
 }
 
 // A control of an open dialog's view by its objectName.
-inline QQuickItem* inDialog(PopupDialog* d, const char* name)
-{
-    return d && d->view() ? findItem(d->view(), QLatin1String(name)) : nullptr;
-}
+inline QQuickItem* inDialog(PopupDialog* d, const char* name) { return dialogItem(d, QLatin1String(name)); }
 
 } // namespace TestSupport

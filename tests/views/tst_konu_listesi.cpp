@@ -770,9 +770,9 @@ private slots:
         QQuickWindow* window = f.app->window();
         window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        click(findItem(list, QStringLiteral("menuButton")));
         QObject* menu = findByName(list, QStringLiteral("viewMenu"));
         QVERIFY(menu);
-        click(findItem(list, QStringLiteral("menuButton")));
         QTRY_VERIFY(menu->property("opened").toBool());
 
         QTest::keyClick(window, Qt::Key_Escape);
