@@ -3,6 +3,7 @@
 // building a level's word package from its word lists. Uses the built demo
 // content. Run by hand:
 //   build/bench/bench_content [rounds]
+#include "ContentBench.h"
 #include "Interleaved.h"
 #include "StandInContent.h"
 #include "TestSupport.h"
@@ -37,13 +38,6 @@ bool unzipInto(const QString& archive, const QString& folder)
     if (!r.ok)
         std::fprintf(stderr, "Zip: %s\n", qPrintable(r.error));
     return r.ok;
-}
-
-bool runProcess(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 } // namespace
@@ -97,7 +91,7 @@ int main(int argc, char** argv)
     };
     auto runUnzip = [&] {
         for (const auto& [archive, folder] : kArchives)
-            if (!runProcess(unzip, {QStringLiteral("-q"), QStringLiteral("-o"), QDir(content).filePath(archive),
+            if (!ContentBench::runProcess(unzip, {QStringLiteral("-q"), QStringLiteral("-o"), QDir(content).filePath(archive),
                                     QStringLiteral("-d"), target(QStringLiteral("unzip"), folder)}))
                 return false;
         return true;
@@ -105,7 +99,7 @@ int main(int argc, char** argv)
     // What two unzip runs cost with nothing to write: their process start-ups.
     auto runUnzipStartup = [&] {
         for (int i = 0; i < kArchives.size(); ++i)
-            if (!runProcess(unzip, {QStringLiteral("-qq"), QStringLiteral("-l"), QDir(content).filePath(kArchives[i].first)}))
+            if (!ContentBench::runProcess(unzip, {QStringLiteral("-qq"), QStringLiteral("-l"), QDir(content).filePath(kArchives[i].first)}))
                 return false;
         return true;
     };

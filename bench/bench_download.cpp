@@ -3,7 +3,7 @@
 // The stand-in runs in a child process (this program with --serve), so only
 // the app's side is measured. Run by hand:
 //   build/bench/bench_download [--rounds N] [--megabytes M]
-#include "ContentFixtures.h"
+#include "ContentBench.h"
 #include "TestSupport.h"
 
 #include "main/services/Yukleyici.h"
@@ -78,15 +78,6 @@ bool writeArchive(const QString& path, qint64 bytes)
     return zip.getZipError() == UNZ_OK;
 }
 
-int serve(const QString& contentFolder)
-{
-    ContentFixtures::ContentServer server;
-    server.content().setContentFolder(contentFolder);
-    std::printf("%s\n", qPrintable(server.baseUrl()));
-    std::fflush(stdout);
-    return QCoreApplication::exec();
-}
-
 // One fetch and unpack; false when it did not end in "zipsuccess".
 bool fetch(const QString& address, const QString& target)
 {
@@ -133,8 +124,7 @@ int main(int argc, char** argv)
     TestSupport::prepareApplication();
 
     QCommandLineParser cli;
-    const QCommandLineOption serveOpt(QStringLiteral("serve"), QStringLiteral("Run the stand-in on a folder."),
-                                      QStringLiteral("dir"));
+    const QCommandLineOption serveOpt = ContentBench::serveOption();
     const QCommandLineOption roundsOpt(QStringLiteral("rounds"), QStringLiteral("Rounds (default 3)."),
                                        QStringLiteral("n"), QStringLiteral("3"));
     const QCommandLineOption sizeOpt(QStringLiteral("megabytes"), QStringLiteral("Archive size (default 200)."),
@@ -142,7 +132,7 @@ int main(int argc, char** argv)
     cli.addOptions({serveOpt, roundsOpt, sizeOpt});
     cli.process(app);
     if (cli.isSet(serveOpt))
-        return serve(cli.value(serveOpt));
+        return ContentBench::serve(cli.value(serveOpt));
 
     const int rounds = std::max(1, cli.value(roundsOpt).toInt());
     const qint64 size = std::max(1, cli.value(sizeOpt).toInt()) * 1000LL * 1000;
@@ -155,13 +145,9 @@ int main(int argc, char** argv)
     }
 
     QProcess standin;
-    standin.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    standin.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve"), content});
-    if (!standin.waitForReadyRead(10000)) {
-        std::fprintf(stderr, "the stand-in did not start\n");
+    const QString base = ContentBench::startServer(standin, content);
+    if (base.isEmpty())
         return 1;
-    }
-    const QString base = QString::fromUtf8(standin.readLine()).trimmed();
     TestSupport::TestStorage storage;
     const QString target = storage.filePath(QStringLiteral("videvirazo/sesler/ingilizce"));
     const QString big = base + QStringLiteral("mobile/sesler/ingilizce/1.zip");

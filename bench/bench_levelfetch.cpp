@@ -6,7 +6,7 @@
 // child process (this program with --serve), so neither side pays for it.
 // Run by hand:
 //   build/bench/bench_levelfetch [--rounds N]
-#include "ContentFixtures.h"
+#include "ContentBench.h"
 #include "Interleaved.h"
 #include "StandInContent.h"
 #include "TestSupport.h"
@@ -41,22 +41,6 @@ const QList<std::pair<QString, QString>> kArchives = {
 const QStringList kMarks = {QStringLiteral("sesler/ingilizce/1/40.mp3"), QStringLiteral("resimler/1/40.jpg"),
                             QStringLiteral("textler/turkce/1.txt"), QStringLiteral("textler/ingilizce/1.txt")};
 
-int serve(const QString& contentFolder)
-{
-    ContentFixtures::ContentServer server;
-    server.content().setContentFolder(contentFolder);
-    std::printf("%s\n", qPrintable(server.baseUrl()));
-    std::fflush(stdout);
-    return QCoreApplication::exec();
-}
-
-bool runProcess(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 bool complete(const QString& root)
 {
     for (const QString& m : kMarks)
@@ -74,14 +58,13 @@ int main(int argc, char** argv)
     TestSupport::prepareApplication();
 
     QCommandLineParser cli;
-    const QCommandLineOption serveOpt(QStringLiteral("serve"), QStringLiteral("Run the stand-in on a folder."),
-                                      QStringLiteral("dir"));
+    const QCommandLineOption serveOpt = ContentBench::serveOption();
     const QCommandLineOption roundsOpt(QStringLiteral("rounds"), QStringLiteral("Rounds (default 30)."),
                                        QStringLiteral("n"), QStringLiteral("30"));
     cli.addOptions({serveOpt, roundsOpt});
     cli.process(app);
     if (cli.isSet(serveOpt))
-        return serve(cli.value(serveOpt));
+        return ContentBench::serve(cli.value(serveOpt));
     const int rounds = std::max(1, cli.value(roundsOpt).toInt());
 
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
@@ -92,30 +75,16 @@ int main(int argc, char** argv)
         return 1;
     }
     QProcess standin;
-    standin.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    standin.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve"), content});
-    if (!standin.waitForReadyRead(10000)) {
-        std::fprintf(stderr, "the stand-in did not start\n");
+    const QString base = ContentBench::startServer(standin, content);
+    if (base.isEmpty())
         return 1;
-    }
-    const QString base = QString::fromUtf8(standin.readLine()).trimmed();
 
     TestSupport::TestStorage storage;
     storage.installDatabase();
     const QString root = storage.filePath(QStringLiteral("videvirazo"));
     ViewData data;
-    data.setMainFile(storage.path());
-    data.setMainFolder(QStringLiteral("videvirazo"));
-    data.setMainLink(base);
-    data.editUser([](UserObj& u) {
-        u.id = 1;
-        u.mainlang = 1;
-    });
     LevelObj level;
-    level.setId(1);
-    level.setLevelno(1);
-    level.setLearninglangid(2);
-    level.setLangid(1);
+    ContentBench::demoLevel1(data, level, storage.path(), base, 1);
 
     auto fresh = [](const QString& folder) {
         QDir(folder).removeRecursively();
@@ -142,10 +111,10 @@ int main(int argc, char** argv)
         QStringList args{QStringLiteral("-s"), QStringLiteral("--fail")};
         for (int i = 0; i < kArchives.size(); ++i)
             args << QStringLiteral("-o") << work.filePath(QStringLiteral("%1.zip").arg(i)) << base + kArchives[i].first;
-        if (!runProcess(curl, args))
+        if (!ContentBench::runProcess(curl, args))
             return false;
         for (int i = 0; i < kArchives.size(); ++i)
-            if (!runProcess(unzip, {QStringLiteral("-q"), QStringLiteral("-o"), work.filePath(QStringLiteral("%1.zip").arg(i)),
+            if (!ContentBench::runProcess(unzip, {QStringLiteral("-q"), QStringLiteral("-o"), work.filePath(QStringLiteral("%1.zip").arg(i)),
                                     QStringLiteral("-d"), tools + QLatin1Char('/') + kArchives[i].second}))
                 return false;
         return complete(tools);

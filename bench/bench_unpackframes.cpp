@@ -11,7 +11,7 @@
 // than the demo content (40 pictures of 600 kB and 40 sounds of 120 kB that
 // deflate to about half), so that unpacking takes longer than a frame. Run by hand:
 //   build/bench/bench_unpackframes [rounds]
-#include "ContentFixtures.h"
+#include "ContentBench.h"
 #include "Interleaved.h"
 #include "TestSupport.h"
 
@@ -199,18 +199,8 @@ int main(int argc, char** argv)
     // The app's way: the level card's downloader fetches and unpacks.
     auto fetch = [&] {
         ViewData data;
-        data.setMainFile(storage->path());
-        data.setMainFolder(QStringLiteral("videvirazo"));
-        data.setMainLink(base);
-        data.editUser([](UserObj& u) {
-            u.id = 7;
-            u.mainlang = 1;
-        });
         LevelObj level;
-        level.setId(1);
-        level.setLevelno(1);
-        level.setLearninglangid(2);
-        level.setLangid(1);
+        ContentBench::demoLevel1(data, level, storage->path(), base, 7);
         LessonDownloader downloader(&level, &data);
         unpacks.clear();
         // Each archive's downloader: from its fetch's end to its unpack's end.

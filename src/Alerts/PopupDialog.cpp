@@ -1,5 +1,6 @@
 #include "PopupDialog.h"
 
+#include "bilgi.h"
 #include "dorv.h"
 #include "main/yardim/PopUpUtils.h"
 
@@ -126,6 +127,20 @@ void PopupDialog::finish(bool commit, const QVariant& data, bool restoreOpacity)
         setScreenOpacity(1);
     emit closed(commit, data);
     deleteLater();
+}
+
+void PopupDialog::finishAfterTelling(const QString& message, bool commit)
+{
+    bilgi* told = open<bilgi>(message);
+    if (!told) {
+        finish(commit, {}, true);
+        return;
+    }
+    const QPointer<PopupDialog> self(this);
+    connect(told, &PopupDialog::closed, this, [self, commit] {
+        if (self)
+            self->finish(commit, {}, true);
+    });
 }
 
 void PopupDialog::close(bool commit, const QVariant& data) { finish(commit, data, false); }

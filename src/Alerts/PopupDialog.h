@@ -104,6 +104,9 @@ protected:
     void setScreenOpacity(qreal opacity);
     // A button's close: the flag, then the screen's opacity back to 1 when asked.
     void finish(bool commit, const QVariant& data, bool restoreOpacity);
+    // Tells the learner in an information dialog, then closes this one with
+    // the flag (screen opacity back to 1) once that is closed; at once when it cannot open.
+    void finishAfterTelling(const QString& message, bool commit);
     // The whole application window's content item while open.
     QQuickItem* stage() const;
 

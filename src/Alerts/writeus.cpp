@@ -54,16 +54,7 @@ void writeus::reply(const ServiceReply& r)
     }
     m_sent = true;
     emit sendingChanged();
-    QPointer<writeus> self(this);
-    bilgi* told = PopupDialog::open<bilgi>(OnboardingFlow::alerts(QStringLiteral("SUPPORT_SUCCESS")));
-    if (!told) {
-        finish(false, {}, true);
-        return;
-    }
-    connect(told, &PopupDialog::closed, this, [self] {
-        if (self)
-            self->finish(false, {}, true);
-    });
+    finishAfterTelling(OnboardingFlow::alerts(QStringLiteral("SUPPORT_SUCCESS")), false);
 }
 
 void writeus::back() { finish(false, {}, true); }

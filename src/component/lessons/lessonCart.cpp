@@ -1,6 +1,5 @@
 #include "lessonCart.h"
 
-#include "Alerts/bilgi.h"
 #include "component/membership/OnboardingFlow.h"
 #include "main/services/Login.h"
 #include "main/services/Youtube.h"
@@ -239,16 +238,7 @@ void lessonCart::cannotFetch(const char* alertKey)
         m_downloader->deleteLater();
     m_downloader = nullptr;
     setState(m_progressShown, m_loadShown, false, m_updateShown, false);
-    QPointer<lessonCart> self(this);
-    bilgi* told = PopupDialog::open<bilgi>(alert(alertKey));
-    if (!told) {
-        finish(false, {}, true);
-        return;
-    }
-    connect(told, &PopupDialog::closed, this, [self] {
-        if (self)
-            self->finish(false, {}, true);
-    });
+    finishAfterTelling(alert(alertKey), false);
 }
 
 QStringList lessonCart::contentPaths() const

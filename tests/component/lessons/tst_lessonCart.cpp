@@ -77,6 +77,27 @@ Tap tapLevel(konu_listesi* list, int row)
     return t;
 }
 
+// The learner on a device whose levels are synchronised, with the level rows
+// of English unless told otherwise.
+struct CardApp : LevelListApp
+{
+    CheckDb db{dbFile};
+    explicit CardApp(bool englishRows = true)
+    {
+        setLoaded(true);
+        if (englishRows)
+            db.levelRows(userId, 2, 180);
+    }
+    // The window with the level list pushed and settled; null when it did not come.
+    konu_listesi* openList()
+    {
+        if (!startApp())
+            return nullptr;
+        konu_listesi* list = push();
+        return settled(list) ? list : nullptr;
+    }
+};
+
 } // namespace
 
 // A Turkish learner (main language 1, "turkce") learning English (2,
@@ -98,10 +119,8 @@ private slots:
     void firstTapFetchesTheLevelSecondFetchesNothing()
     {
         QmlWarningGuard guard;
-        LevelListApp f;
-        f.setLoaded(true);
-        CheckDb db(f.dbFile);
-        db.levelRows(f.userId, 2, 180);
+        CardApp f;
+        CheckDb& db = f.db;
         db.exec(QStringLiteral("UPDATE userlevels SET isactive = 1 WHERE levelid IN (5, 7)"));
         upgrade();
         const int hint = f.server.addContent(contentEntry(1, QStringLiteral("hint1"), QStringLiteral("2026-01-02 10:00:00")));
@@ -109,9 +128,8 @@ private slots:
                                                            QStringLiteral("v")));
         f.server.addContent(contentEntry(2, QStringLiteral("other"), QStringLiteral("2026-01-02 10:00:00")));
         content(f).setFault(Fault::Slow, QStringLiteral("resimler")); // the pictures come at a visible pace
-        QVERIFY(f.startApp());
-        konu_listesi* list = f.push();
-        QVERIFY(LevelListApp::settled(list));
+        konu_listesi* list = f.openList();
+        QVERIFY(list);
         f.server.clearLog();
         Timers::setScale(1.0); // the slow archive's pauses stay well inside the idle time-out
 
@@ -181,10 +199,8 @@ private slots:
     void contentsRefreshKeepsOrResetsRows()
     {
         QmlWarningGuard guard;
-        LevelListApp f;
-        f.setLoaded(true);
-        CheckDb db(f.dbFile);
-        db.levelRows(f.userId, 2, 180);
+        CardApp f;
+        CheckDb& db = f.db;
         placeContent(root(f), "turkce", "ingilizce", 1);
         upgrade();
         const QString oldDate = QStringLiteral("2026-01-01 10:00:00"), newDate = QStringLiteral("2026-01-05 10:00:00");
@@ -201,9 +217,8 @@ private slots:
             "'2026-01-01 09:00:00', ?)");
         QVERIFY(db.exec(insert, {same, "same", 1, oldDate}));
         QVERIFY(db.exec(insert, {changed, "changed", 2, oldDate}));
-        QVERIFY(f.startApp());
-        konu_listesi* list = f.push();
-        QVERIFY(LevelListApp::settled(list));
+        konu_listesi* list = f.openList();
+        QVERIFY(list);
 
         Tap t = tapLevel(list, 0);
         QTRY_COMPARE(f.app->activeScreen()->objectName(), QStringLiteral("egzersizler"));
@@ -255,17 +270,14 @@ private slots:
         QFETCH(QString, alert);
         QFETCH(int, fetches);
         QmlWarningGuard guard;
-        LevelListApp f;
-        f.setLoaded(true);
-        CheckDb db(f.dbFile);
-        db.levelRows(f.userId, 2, 180);
+        CardApp f;
+        CheckDb& db = f.db;
         db.exec(QStringLiteral("UPDATE userlevels SET isactive = 1 WHERE levelid = 4"));
         // What an earlier level left: the word lists of the main language only.
         QVERIFY(ContentFixtures::writeFile(root(f) + "/textler/turkce/2.txt", "yabanci=a"));
         content(f).setFault(Fault(fault));
-        QVERIFY(f.startApp());
-        konu_listesi* list = f.push();
-        QVERIFY(LevelListApp::settled(list));
+        konu_listesi* list = f.openList();
+        QVERIFY(list);
         const auto before = ContentFixtures::snapshot(root(f));
         f.network.isConnected = online;
 
@@ -317,9 +329,8 @@ private slots:
         const QString mainHam = mainLang == 2 ? "ingilizce" : "turkce";
         const QString scores = QStringLiteral("2101210121012101210121012101210121012101");
         QmlWarningGuard guard;
-        LevelListApp f;
-        f.setLoaded(true);
-        CheckDb db(f.dbFile);
+        CardApp f(false);
+        CheckDb& db = f.db;
         db.exec(QStringLiteral("UPDATE users SET mainlang = ?, learninglang = ? WHERE id = ?"), {mainLang, learnLang, f.userId});
         db.exec(QStringLiteral("UPDATE langs SET isactive = 0"));
         db.exec(QStringLiteral("UPDATE langs SET isactive = 1, class_id = ? WHERE id = ?"),
@@ -368,15 +379,12 @@ private slots:
     void closesOnce()
     {
         QmlWarningGuard guard;
-        LevelListApp f;
-        f.setLoaded(true);
-        CheckDb db(f.dbFile);
-        db.levelRows(f.userId, 2, 180);
+        CardApp f;
+        CheckDb& db = f.db;
         // The first archive stops and stays (the idle time-out at its full 5 s).
         content(f).setFault(Fault::Stall);
-        QVERIFY(f.startApp());
-        konu_listesi* list = f.push();
-        QVERIFY(LevelListApp::settled(list));
+        konu_listesi* list = f.openList();
+        QVERIFY(list);
         Timers::setScale(1.0);
         Tap t = tapLevel(list, 0);
         QTRY_VERIFY(t.card && t.card->fetching());
