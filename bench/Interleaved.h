@@ -50,9 +50,10 @@ public:
         return true;
     }
 
-    double median(const QString& name) const
+    double median(const QString& name) const { return medianOf(side(name).ms); }
+    // The middle value (the upper one of an even count); -1 when empty.
+    static double medianOf(QList<double> v)
     {
-        QList<double> v = side(name).ms;
         std::sort(v.begin(), v.end());
         return v.isEmpty() ? -1 : v.at(v.size() / 2);
     }

@@ -106,17 +106,7 @@ void ogretici::start()
     }
     m_testTurleri = firstTypes();
     if (m_level->isdownloaded() != 0) {
-        PopupDialog::ask<evethayir>(
-            this, alert("TUTORIAL_AGAIN"),
-            [this](bool yes) {
-                if (hasLeft())
-                    return;
-                if (yes)
-                    restart();
-                else
-                    goTo(QStringLiteral("egzersizler"));
-            },
-            [](evethayir& ask) { ask.ikon = QStringLiteral("question"); });
+        askRestart("TUTORIAL_AGAIN");
         return;
     }
     m_part = resumePart(m_level->lastpart());
@@ -460,8 +450,14 @@ void ogretici::restartTapped()
     m_yon = true;
     SoundPlayer::stopAll();
     emit stateChanged();
+    askRestart("CLEAR_SESSION");
+}
+
+void ogretici::askRestart(const char* key)
+{
+    // Yes runs the tutor from part 1; no leaves for the menu with nothing stored.
     PopupDialog::ask<evethayir>(
-        this, alert("CLEAR_SESSION"),
+        this, alert(key),
         [this](bool yes) {
             if (hasLeft())
                 return;

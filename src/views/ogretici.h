@@ -136,6 +136,7 @@ private:
     void start() override;
     void refused();
     void restart();
+    void askRestart(const char* key);
     void present(Show what);
     void showCard(const vukObject& word);
     void nextCard();

@@ -165,6 +165,16 @@ QString accessibleName(QQuickItem* item)
     return a ? a->text(QAccessible::Name) : QString();
 }
 
+bool imagesLoading(QQuickItem* item)
+{
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2) // Image.Loading
+        return true;
+    for (QQuickItem* child : item->childItems())
+        if (imagesLoading(child))
+            return true;
+    return false;
+}
+
 QString screenshot(QQuickWindow* window, const QString& name)
 {
     QDir().mkpath(QStringLiteral(DORV_SCREENSHOT_DIR));

@@ -84,6 +84,9 @@ void click(QQuickItem* item);
 QAccessible::Role accessibleRole(QQuickItem* item);
 QString accessibleName(QQuickItem* item);
 
+// Whether an Image below item (or item itself) is still loading its picture.
+bool imagesLoading(QQuickItem* item);
+
 // Saves a screenshot to the build's screenshots folder; returns its path.
 QString screenshot(QQuickWindow* window, const QString& name);
 

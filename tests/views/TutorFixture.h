@@ -158,19 +158,10 @@ struct Tutor
         QVERIFY(frame.wait(2000));
     }
 
-    static bool loading(QQuickItem* item)
-    {
-        if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2) // Image.Loading
-            return true;
-        for (QQuickItem* child : item->childItems())
-            if (loading(child))
-                return true;
-        return false;
-    }
     // The window once its pictures have loaded.
     void shot(const QString& name)
     {
-        QVERIFY2(QTest::qWaitFor([this] { return !loading(f.window()->contentItem()); }, 3000), "pictures still loading");
+        QVERIFY2(QTest::qWaitFor([this] { return !imagesLoading(f.window()->contentItem()); }, 3000), "pictures still loading");
         settle();
         screenshot(f.window(), name);
     }

@@ -469,6 +469,37 @@ private slots:
         QCOMPARE(screen->questionSerial(), question);
     }
 
+    // Sent to the background the tutor falls silent; back, the card on screen
+    // speaks again. During the questions coming back moves nothing.
+    void backgroundAndBack()
+    {
+        Tutor t({{"lastpart", 1}});
+        t.f.sounds.autoFinish = false;
+        t.f.sounds.failMissingFiles = false;
+        QVERIFY(t.open());
+        QVERIFY(t.cardShows(0));
+        QTRY_VERIFY(t.f.sounds.playing());
+        t.screen->applicationStateChanged(Qt::ApplicationSuspended);
+        QVERIFY(!t.f.sounds.playing());
+        QVERIFY(t.screen->paused());
+        const qsizetype started = t.f.sounds.started().size();
+        t.screen->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(!t.screen->paused());
+        QCOMPARE(t.f.sounds.started().size(), started + 1);
+        QCOMPARE(t.f.sounds.started().last(), QUrl(t.screen->card().ses));
+        QCOMPARE(t.screen->cardPosition(), 0);
+        QVERIFY(!t.shown("btnReview"));
+
+        for (int k = 0; k < 4; ++k)
+            click(t.item("btnAnladim"));
+        const int question = t.screen->questionSerial();
+        t.screen->applicationStateChanged(Qt::ApplicationSuspended);
+        t.screen->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(t.screen->questionSerial(), question);
+        QCOMPARE(t.screen->cardPosition(), 4);
+        QVERIFY(!t.card());
+    }
+
     // Fewer than 40 words: the learner is told and goes back to the menu.
     void levelWithoutItsWords()
     {

@@ -164,15 +164,7 @@ public:
         QTest::qWait(30);
         return TestSupport::screenshot(&window, name);
     }
-    static bool loading(QQuickItem* item)
-    {
-        if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2) // Image.Loading
-            return true;
-        for (QQuickItem* child : item->childItems())
-            if (loading(child))
-                return true;
-        return false;
-    }
+    static bool loading(QQuickItem* item) { return TestSupport::imagesLoading(item); }
 
     QTemporaryDir dir;
     QQmlEngine engine;
