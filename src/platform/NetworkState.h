@@ -11,6 +11,8 @@ public:
     virtual bool wifi() const = 0;
 
     static NetworkState* instance();
+    // Connected by any network or by Wi-Fi.
+    static bool online() { return instance()->connected() || instance()->wifi(); }
     // Does not take ownership; nullptr restores the system implementation.
     static void setInstance(NetworkState* state);
 };

@@ -45,8 +45,14 @@ LevelObj* LevelListModel::at(int row) const { return row >= 0 && row < count() ?
 
 int LevelListModel::rowOfLevel(int levelno) const
 {
+    // Level n stands at n - 1 unless rows are missing: the number decides.
     const int row = levelno - 1;
-    return at(row) ? row : -1;
+    if (const LevelObj* l = at(row); l && l->levelno() == levelno)
+        return row;
+    for (int i = 0; i < count(); ++i)
+        if (at(i)->levelno() == levelno)
+            return i;
+    return -1;
 }
 
 void LevelListModel::refresh(int row)

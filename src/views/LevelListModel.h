@@ -30,7 +30,8 @@ public:
     void setLevels(const QList<LevelObj*>& levels);
     // The record at row, or nullptr.
     Q_INVOKABLE LevelObj* at(int row) const;
-    // The row of level number n (n - 1), or -1 when there is no such row.
+    // The row of level number n (n - 1 when no row is missing before it),
+    // or -1 when the learner has no row of that number.
     int rowOfLevel(int levelno) const;
     // Tells the grid that the record at row changed.
     void refresh(int row);

@@ -1,6 +1,7 @@
 #include "Screen.h"
 
 #include "ScreenPush.h"
+#include "dorv.h"
 
 Screen::Screen(QQuickItem* parent) : QQuickItem(parent) {}
 
@@ -42,4 +43,26 @@ bool Screen::leaveTo(const QString& screen)
     if (m_left || !ScreenPush::to(screen, m_data))
         return false;
     return markLeft();
+}
+
+void Screen::waitUntilShown()
+{
+    dorv* app = dorv::instance();
+    if (!app) {
+        QMetaObject::invokeMethod(this, [this] {
+            if (!m_shown && !m_left) {
+                m_shown = true;
+                shown();
+            }
+        }, Qt::QueuedConnection);
+        return;
+    }
+    connect(app, &dorv::screenPushed, this, [this](QQuickItem* screen) {
+        if (screen != this) {
+            pushedOver();
+        } else if (!m_shown && !m_left) {
+            m_shown = true;
+            shown();
+        }
+    });
 }

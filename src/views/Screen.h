@@ -15,7 +15,8 @@ class Screen : public QQuickItem
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(ViewData* viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
-    Q_PROPERTY(bool left READ hasLeft NOTIFY leftChanged)
+    // Not "left": that name is the item's anchor line.
+    Q_PROPERTY(bool hasLeft READ hasLeft NOTIFY leftChanged)
 
 public:
     explicit Screen(QQuickItem* parent = nullptr);
@@ -36,6 +37,12 @@ protected:
     bool hasStarted() const { return m_started; }
     // Marks the screen left; true only for the call that left it.
     bool markLeft();
+    // For a start that opens dialogs or pushes: shown() runs once the
+    // navigator has made this the active screen, pushedOver() whenever
+    // another screen is pushed over it (by default it leaves).
+    void waitUntilShown();
+    virtual void shown() {}
+    virtual void pushedOver() { markLeft(); }
     // Pushes the screen named `screen` with this screen's navigation object,
     // once: later calls, and calls after leaving, do nothing.
     bool leaveTo(const QString& screen);
@@ -45,5 +52,6 @@ private:
 
     QPointer<ViewData> m_data;
     bool m_started = false;
+    bool m_shown = false;
     bool m_left = false;
 };

@@ -249,10 +249,7 @@ void konu_listesi::placementOpen(int level)
     names.setMainl(viewData()->mainl());
     names.setLearnl(viewData()->learnl());
     names.setLessonNo(l->levelno());
-    auto* upload = new Login;
-    connect(upload, &Login::success, upload, &QObject::deleteLater);
-    connect(upload, &Login::error, upload, &QObject::deleteLater);
-    upload->updatelevel(*l, names);
+    Login::detached()->updatelevel(*l, names);
     new Sescal(QStringLiteral("sound/win.mp3"), this);
     later(1000, [this, level] { placementMessage(level); });
 }

@@ -28,6 +28,31 @@
 
 namespace TestSupport {
 
+// The level grid, its tiles and the dialogs over it.
+inline QQuickItem* grid(QQuickItem* screen) { return findItem(screen, QStringLiteral("sdcKonular")); }
+
+inline QQuickItem* tileAt(QQuickItem* screen, int index)
+{
+    QQuickItem* g = grid(screen);
+    QQuickItem* item = nullptr;
+    if (g)
+        QMetaObject::invokeMethod(g, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+    return item;
+}
+
+// True when the tile of the row lies wholly inside the grid's visible area.
+inline bool rowVisible(QQuickItem* screen, int row)
+{
+    QQuickItem* g = grid(screen);
+    QQuickItem* tile = tileAt(screen, row);
+    if (!g || !tile)
+        return false;
+    const qreal top = g->property("contentY").toReal();
+    return tile->y() >= top - 0.5 && tile->y() + tile->height() <= top + g->height() + 0.5;
+}
+
+inline QQuickItem* inDialog(PopupDialog* d, const char* name) { return dialogItem(d, QLatin1String(name)); }
+
 // Reads and writes the test's database copy on a connection of its own.
 struct CheckDb
 {
@@ -265,18 +290,5 @@ struct LevelListApp
         return nullptr;
     }
 };
-
-// The level grid's tile of a row, once the grid has made it.
-inline QQuickItem* tileAt(QQuickItem* screen, int index)
-{
-    QQuickItem* g = findItem(screen, QStringLiteral("sdcKonular"));
-    QQuickItem* item = nullptr;
-    if (g)
-        QMetaObject::invokeMethod(g, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
-    return item;
-}
-
-// A control of an open dialog's view by its objectName.
-inline QQuickItem* inDialog(PopupDialog* d, const char* name) { return dialogItem(d, QLatin1String(name)); }
 
 } // namespace TestSupport

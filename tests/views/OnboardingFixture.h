@@ -27,7 +27,9 @@ struct OnboardingApp
     bool start(bool withMembership = true)
     {
         app = startApp(views.screen(QStringLiteral("start")),
-                       {{QStringLiteral("konu_listesi"), views.screen(QStringLiteral("levelList"), "#43a047")}});
+                       // Onboarding ends on the choice of road, which goes on to the level list.
+                       {{QStringLiteral("konu_listesi"), views.screen(QStringLiteral("levelList"), "#43a047")},
+                        {QStringLiteral("startorsts"), views.screen(QStringLiteral("levelList"), "#43a047")}});
         if (!app || !QTest::qWaitForWindowExposed(app->window()))
             return false;
         QObject::connect(app.get(), &dorv::screenPushed, app.get(), [this](QQuickItem* s) {

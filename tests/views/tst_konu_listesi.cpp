@@ -27,19 +27,6 @@ using namespace TestSupport;
 
 namespace {
 
-QQuickItem* grid(QQuickItem* screen) { return findItem(screen, QStringLiteral("sdcKonular")); }
-
-// True when the tile of the row lies wholly inside the grid's visible area.
-bool rowVisible(QQuickItem* screen, int row)
-{
-    QQuickItem* g = grid(screen);
-    QQuickItem* tile = tileAt(screen, row);
-    if (!g || !tile)
-        return false;
-    const qreal top = g->property("contentY").toReal();
-    return tile->y() >= top - 0.5 && tile->y() + tile->height() <= top + g->height() + 0.5;
-}
-
 // Opens the view menu and triggers one of its items.
 void menuItem(QQuickItem* screen, const char* name)
 {

@@ -883,16 +883,22 @@ QJsonObject StandInServer::cmdGetStsResult(const StandInRequest& r)
     return statusData(false);
 }
 
-QJsonObject StandInServer::cmdAddStsResult(const StandInRequest& r)
+bool StandInServer::setStsResult(int userId, int langId, int part)
 {
     QSqlQuery q(db());
     q.prepare(QStringLiteral("INSERT OR REPLACE INTO sts_results (userid, langid, part, date_added) "
                              "VALUES (?, ?, ?, ?)"));
-    q.addBindValue(toInt(r.value(QStringLiteral("userid"))));
-    q.addBindValue(toInt(r.value(QStringLiteral("langid"))));
-    q.addBindValue(toInt(r.value(QStringLiteral("part"))));
+    q.addBindValue(userId);
+    q.addBindValue(langId);
+    q.addBindValue(part);
     q.addBindValue(now());
-    return statusData(q.exec());
+    return q.exec();
+}
+
+QJsonObject StandInServer::cmdAddStsResult(const StandInRequest& r)
+{
+    return statusData(setStsResult(toInt(r.value(QStringLiteral("userid"))), toInt(r.value(QStringLiteral("langid"))),
+                                   toInt(r.value(QStringLiteral("part")))));
 }
 
 QList<QVariantMap> StandInServer::rows(const QString& table) const

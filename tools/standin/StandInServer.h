@@ -135,6 +135,8 @@ public:
     void setLevel(int userId, int langId, int levelId, const QVariantMap& fields);
     // The stored progress of a level in reply member names; empty when none.
     QVariantMap level(int userId, int langId, int levelId) const;
+    // A placement result of an account in a language.
+    bool setStsResult(int userId, int langId, int part);
     // A content entry in reply member names ("content_type", "level", "url", ...).
     int addContent(const QVariantMap& content);
     // Every row of one of the stand-in's tables (accounts without their

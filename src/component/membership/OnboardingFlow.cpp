@@ -322,7 +322,10 @@ void OnboardingFlow::pushLevelList()
         return;
     m_pushed = true;
     setCompletion(Finished);
-    const QUrl url = dorv::screenUrl(QStringLiteral("konu_listesi"));
+    // A new learner chooses first: the course from its start, or the
+    // placement test; the choice goes on to the level list by itself when
+    // the account has a placement result already, or the device is offline.
+    const QUrl url = dorv::screenUrl(QStringLiteral("startorsts"));
     emit pushRequested(url);
     if (dorv* app = dorv::instance())
         app->push(url, m_viewData);

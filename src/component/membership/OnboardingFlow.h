@@ -57,7 +57,7 @@ struct ServiceReply
 
 // One visit of the membership screen: the learner record that the pages fill
 // in, the way from page to page, and the completion that makes the learner
-// local and opens the level list. The screen owns it and hands it to every
+// local and opens the course (the choice of road, then the level list). The screen owns it and hands it to every
 // page; pages reach the rest of the app only through it or through the
 // services they own.
 class OnboardingFlow : public QObject
@@ -75,7 +75,7 @@ public:
         NotStarted,
         LocalWritten,    // learner active and stored, level rows under way
         LevelsRequested, // rows exist, progress requested from the server
-        Finished,        // level list pushed
+        Finished,        // the course pushed (the choice of road)
         Stopped          // a local step failed; the learner stays on the page
     };
     Q_ENUM(Completion)
@@ -141,7 +141,7 @@ signals:
     void pageRequested(const QString& page);
     // For the screen: the navigator goes back to its first screen.
     void returnToStartRequested();
-    // The level list is pushed with viewData.
+    // The course's first screen, the choice of road, is pushed with viewData.
     void pushRequested(const QUrl& url);
 
 private:

@@ -79,7 +79,8 @@ void PopQuiz::resized()
 
 void PopQuiz::sec(quizsecenek* row)
 {
-    if (row && row->enabled() && !m_kilitli && m_secenekler->indexOf(row) >= 0) {
+    const bool judged = row && row->enabled() && !m_kilitli && m_secenekler->indexOf(row) >= 0;
+    if (judged) {
         const bool right = row->text() == m_asked.learningword;
         row->judge(right, m_sizeClass);
         // The verdict comes from the option pressed, not from where a pointer passed.
@@ -90,5 +91,5 @@ void PopQuiz::sec(quizsecenek* row)
             emit kilitliChanged();
         }
     }
-    emit clicked();
+    reachHost(judged);
 }

@@ -47,6 +47,12 @@ void SoruWidget::setCevap(int value)
     emit cevapChanged();
 }
 
+void SoruWidget::reachHost(bool judged)
+{
+    m_judged = judged;
+    emit clicked();
+}
+
 void SoruWidget::playWord(const QString& ses)
 {
     new Sescal(ses, this);

@@ -17,6 +17,9 @@ class SoruWidget : public QQuickItem
     QML_ANONYMOUS
     Q_PROPERTY(int cevap READ cevap NOTIFY cevapChanged)
     Q_PROPERTY(UserObj user READ user WRITE setUser NOTIFY userChanged)
+    // The last click was on an answer option that the widget judged; false for
+    // a tap beside the options, which leaves `cevap` as it was.
+    Q_PROPERTY(bool judged READ judged NOTIFY clicked)
 
 public:
     explicit SoruWidget(QQuickItem* parent = nullptr);
@@ -25,8 +28,10 @@ public:
     UserObj user() const { return m_user; }
     void setUser(const UserObj& user);
 
+    bool judged() const { return m_judged; }
+
     // A tap anywhere else in the widget: judges nothing, reaches the host.
-    Q_INVOKABLE void tap() { emit clicked(); }
+    Q_INVOKABLE void tap() { reachHost(false); }
 
     static inline const QString rightAnswerSound = QStringLiteral("sesler/dogru.mp3");
 
@@ -48,6 +53,8 @@ protected:
     void fieldsChanged();
 
     void setCevap(int value);
+    // Hands a tap on to the host: clicked(), with whether this tap was judged.
+    void reachHost(bool judged);
     // The asked word's sound, after stopping every other sound.
     void playWord(const QString& ses);
     // The right-answer sound, unless the learner turned it off. stopOthers:
@@ -56,6 +63,7 @@ protected:
 
 private:
     int m_cevap = 0;
+    bool m_judged = false;
     UserObj m_user;
     bool m_buildQueued = false;
 };

@@ -66,7 +66,8 @@ void touchcomp::build()
 
 void touchcomp::dokun(touchme* tile)
 {
-    if (tile && !m_kilitli && tile->myIMGEnabled() && tile->enabled() && tiles().contains(tile)) {
+    const bool judged = tile && !m_kilitli && tile->myIMGEnabled() && tile->enabled() && tiles().contains(tile);
+    if (judged) {
         if (tile->str() == m_asked.learningword) {
             tile->markRight();
             setCevap(1);
@@ -78,7 +79,7 @@ void touchcomp::dokun(touchme* tile)
             setCevap(0);
         }
     }
-    emit clicked();
+    reachHost(judged);
 }
 
 void touchcomp::solmaBitti(touchme* tile)

@@ -62,6 +62,11 @@ QString general::getDeviceLang() const
     return langs.isEmpty() ? QString() : primarySubtag(langs.first());
 }
 
+QString general::langName(const langObje& lang) const
+{
+    return getDeviceLang() == QLatin1String("tr") ? lang.show() : lang.eng();
+}
+
 langObje* general::getMainLang(QObject* parent) const
 {
     SqLiteService db;

@@ -41,6 +41,9 @@ public:
     NextGame findNextGame(const LevelObj& level) const;
     // Primary subtag of the first preferred language ("en" for en-GB).
     QString getDeviceLang() const;
+    // A language's name for the learner: its Turkish name when the device
+    // language is "tr", else its English name.
+    QString langName(const langObje& lang) const;
     // The guess of the learner's main language: the last langs row whose
     // sortlang is the device language, else the second row.
     langObje* getMainLang(QObject* parent = nullptr) const;

@@ -88,7 +88,9 @@ struct Fixture
                                 : QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
         // The start view finds no active learner and opens the membership screen.
         // The sign-in ends on a stand-in level list: the real one synchronises.
-        app = startApp({}, {{QStringLiteral("konu_listesi"), views.screen(QStringLiteral("konu_listesi"))}});
+        // Onboarding ends on the choice of road, which goes on to the level list.
+        app = startApp({}, {{QStringLiteral("konu_listesi"), views.screen(QStringLiteral("konu_listesi"))},
+                            {QStringLiteral("startorsts"), views.screen(QStringLiteral("konu_listesi"))}});
         if (!app || !QTest::qWaitForWindowExposed(app->window()))
             return false;
         return waitForScreen();
