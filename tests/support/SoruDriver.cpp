@@ -13,19 +13,6 @@
 
 namespace SoruDriver {
 
-QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name)
-{
-    QList<QQuickItem*> out;
-    if (!root)
-        return out;
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == name)
-            out << child;
-        out << itemsNamed(child, name);
-    }
-    return out;
-}
-
 QQuickItem* widget(QQuickItem* screen)
 {
     QQuickItem* wrap = TestSupport::findItem(screen, QStringLiteral("wrap"));
@@ -58,7 +45,7 @@ bool tapTouch(touchcomp* quiz, bool right)
 {
     const QString text = quiz->myPaket().value(quiz->sorulacak()).learningword;
     for (int n = 1; n <= 4; ++n) {
-        for (QQuickItem* tile : itemsNamed(quiz, QStringLiteral("touchme%1").arg(n))) {
+        for (QQuickItem* tile : TestSupport::findItems(quiz, QStringLiteral("touchme%1").arg(n))) {
             auto* data = tile->property("touch").value<touchme*>();
             if (!data || (data->str() == text) != right || !data->myIMGEnabled())
                 continue;
@@ -73,7 +60,7 @@ bool tapOption(PopQuiz* quiz, bool right)
 {
     const QString text = quiz->Paket().value(quiz->soruNo()).learningword;
     for (int n = 1; n <= 4; ++n) {
-        for (QQuickItem* row : itemsNamed(quiz, QStringLiteral("quizsecenek%1").arg(n))) {
+        for (QQuickItem* row : TestSupport::findItems(quiz, QStringLiteral("quizsecenek%1").arg(n))) {
             auto* data = row->property("secenek").value<quizsecenek*>();
             if (!data || (data->text() == text) != right || !data->enabled())
                 continue;
@@ -94,7 +81,7 @@ bool build(makeSentence* quiz, bool right)
     }
     // Tiles placed earlier go back to the source first.
     for (int guard = 0; guard < 100; ++guard) {
-        const QList<QQuickItem*> placed = itemsNamed(TestSupport::findItem(quiz, QStringLiteral("hedef")), QStringLiteral("tile"));
+        const QList<QQuickItem*> placed = TestSupport::findItems(TestSupport::findItem(quiz, QStringLiteral("hedef")), QStringLiteral("tile"));
         if (placed.isEmpty())
             break;
         TestSupport::click(placed.first());
@@ -102,7 +89,7 @@ bool build(makeSentence* quiz, bool right)
     QQuickItem* source = TestSupport::findItem(quiz, QStringLiteral("kaynak"));
     for (const QString& piece : order) {
         bool tapped = false;
-        for (QQuickItem* tile : itemsNamed(source, QStringLiteral("tile"))) {
+        for (QQuickItem* tile : TestSupport::findItems(source, QStringLiteral("tile"))) {
             auto* data = tile->property("parca").value<makeSentenceParca*>();
             if (data && data->text() == piece) {
                 TestSupport::click(tile);

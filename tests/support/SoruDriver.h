@@ -18,7 +18,5 @@ QString asked(QQuickItem* screen);
 bool answerRight(QQuickItem* screen);
 // Taps one wrong answer (the building widget: every tile in a wrong order).
 bool answerWrong(QQuickItem* screen);
-// Every item named name below root, in tree order.
-QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name);
 
 } // namespace SoruDriver

@@ -140,6 +140,26 @@ QObject* findByName(QObject* root, const QString& name)
 
 QQuickItem* findItem(QObject* root, const QString& name) { return qobject_cast<QQuickItem*>(findByName(root, name)); }
 
+QList<QQuickItem*> findItems(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> out;
+    if (!root)
+        return out;
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name)
+            out << child;
+        out << findItems(child, name);
+    }
+    return out;
+}
+
+void localeRows()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_US") << "en_US";
+    QTest::newRow("tr_TR") << "tr_TR";
+}
+
 QQuickItem* dialogItem(PopupDialog* dialog, const QString& name)
 {
     return dialog && dialog->view() ? findItem(dialog->view(), name) : nullptr;

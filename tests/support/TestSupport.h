@@ -75,6 +75,10 @@ public:
 // Finds an object by objectName below root (items, their children and QML resources).
 QObject* findByName(QObject* root, const QString& name);
 QQuickItem* findItem(QObject* root, const QString& name);
+// Every item below root with that objectName, in tree order.
+QList<QQuickItem*> findItems(QQuickItem* root, const QString& name);
+// A "locale" column with the rows "en_US" and "tr_TR", for tests that take pictures in both.
+void localeRows();
 // An item of an open dialog's view by objectName; null when the dialog or the item is gone.
 QQuickItem* dialogItem(PopupDialog* dialog, const QString& name);
 

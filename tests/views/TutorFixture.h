@@ -16,20 +16,6 @@
 
 namespace TestSupport {
 
-// Every item below root with that objectName, in tree order.
-inline QList<QQuickItem*> findItems(QQuickItem* root, const QString& name)
-{
-    QList<QQuickItem*> out;
-    if (!root)
-        return out;
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == name)
-            out << child;
-        out << findItems(child, name);
-    }
-    return out;
-}
-
 // The tutor over a learner's level in the menu fixture, driven through its
 // view: time on the manual clock, slides scaled down, the question types
 // drawn from a seeded sequence.

@@ -294,12 +294,7 @@ private slots:
         QVERIFY2(p.f.sounds.log.join(' ').contains("/8.mp3"), qPrintable(p.f.sounds.log.join(' ')));
     }
 
-    void pictures_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en_US") << "en_US";
-        QTest::newRow("tr_TR") << "tr_TR";
-    }
+    void pictures_data() { TestSupport::localeRows(); }
     void pictures()
     {
         QFETCH(QString, locale);

@@ -224,7 +224,7 @@ private slots:
         QVERIFY(a.ready());
         QCOMPARE(SoruDriver::kind(a.screen), QStringLiteral("makeSentence"));
         QQuickItem* source = findItem(SoruDriver::widget(a.screen), "kaynak");
-        const QList<QQuickItem*> tiles = SoruDriver::itemsNamed(source, "tile");
+        const QList<QQuickItem*> tiles = TestSupport::findItems(source, "tile");
         QVERIFY(tiles.size() >= 2);
         click(tiles.first());
         QVERIFY(a.screen->cevaplandimi());
@@ -258,12 +258,7 @@ private slots:
         QCOMPARE(a.sum(), 39);
     }
 
-    void pictures_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en_US") << "en_US";
-        QTest::newRow("tr_TR") << "tr_TR";
-    }
+    void pictures_data() { TestSupport::localeRows(); }
     void pictures()
     {
         QFETCH(QString, locale);
