@@ -59,12 +59,17 @@ void Report_Form::send()
     if (text.isEmpty()) {
         auto* empty = PopupDialog::open<tamam>(
             ResourceManager::instance()->getString(QStringLiteral("alerts"), QStringLiteral("ALERT_EMPTY_REPORT")));
-        // The message's OK lights the screen again; the form is still open over it.
-        if (empty)
-            connect(empty, &PopupDialog::closed, this, [this] {
-                if (isOpen())
-                    setScreenOpacity(0.3);
-            });
+        if (!empty)
+            return;
+        m_covered = true;
+        emit coveredChanged();
+        // Its OK lights the screen again; the form, still open, dims it as before.
+        connect(empty, &PopupDialog::closed, this, [this] {
+            m_covered = false;
+            emit coveredChanged();
+            if (isOpen())
+                setScreenOpacity(0.3);
+        });
         return;
     }
     // A client per tap: a second tap must not abandon the first report, and

@@ -23,6 +23,8 @@ class Report_Form : public PopupDialog
     Q_PROPERTY(bool imageMistake READ imageMistake WRITE setImageMistake NOTIFY formChanged)
     Q_PROPERTY(bool wordMistake READ wordMistake WRITE setWordMistake NOTIFY formChanged)
     Q_PROPERTY(QString txtMessage READ txtMessage WRITE setTxtMessage NOTIFY formChanged)
+    // The empty-report message is open: it shows alone, over the hidden screen.
+    Q_PROPERTY(bool covered READ covered NOTIFY coveredChanged)
 
 public:
     static constexpr qreal WidthFraction = 0.7;
@@ -48,6 +50,7 @@ public:
     void setWordMistake(bool on);
     QString txtMessage() const { return m_text; }
     void setTxtMessage(const QString& text);
+    bool covered() const { return m_covered; }
 
     // btnSend: one report per tap; an empty one is refused with a message.
     Q_INVOKABLE void send();
@@ -56,6 +59,7 @@ public:
 
 signals:
     void formChanged();
+    void coveredChanged();
 
 protected:
     QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/Dorv/kompanent/Report_Form.qml")); }
@@ -69,4 +73,5 @@ private:
     bool m_image = false;
     bool m_word = false;
     QString m_text;
+    bool m_covered = false;
 };

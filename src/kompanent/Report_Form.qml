@@ -14,6 +14,8 @@ Popup {
     height: 0.6 * dialog.screenSize.height
     x: (dialog.screenSize.width - width) / 2
     y: (dialog.screenSize.height - height) / 2
+    // Hidden while the empty-report message shows alone.
+    opacity: dialog.covered ? 0 : 1
     modal: true
     closePolicy: Popup.NoAutoClose
     Overlay.modal: Item {}

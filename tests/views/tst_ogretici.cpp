@@ -576,8 +576,12 @@ private slots:
 
         click(findItem(view, "btnSend"));
         QCOMPARE(MenuApp::openMessage(), MenuApp::text("alerts", "ALERT_EMPTY_REPORT"));
+        // The message shows alone: the form is hidden under it.
+        QCOMPARE(form->view()->property("opacity").toDouble(), 0.0);
+        t.shot("ogretici-report-empty");
         click(findItem(PopupDialog::openPopups().last()->view(), "yes"));
         QVERIFY(form->isOpen());
+        QCOMPARE(form->view()->property("opacity").toDouble(), 1.0);
         QCOMPARE(t.screen->opacity(), 0.3);
         QCOMPARE(t.f.server.requestCount("report"), 0);
 

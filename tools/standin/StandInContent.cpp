@@ -274,3 +274,28 @@ void seedDemoVideo(StandInServer& server)
                        {QStringLiteral("main_language_id"), 1},
                        {QStringLiteral("learning_language_id"), 2}});
 }
+
+void seedDemoHints(StandInServer& server)
+{
+    static const char* const pages[] = {
+        "<h2>Bölüm 1: a / an</h2><p>Ünlü bir sesle başlayan kelimeden önce <b>an</b>, öbürlerinden önce "
+        "<b>a</b> gelir: <b>an apple</b>, <b>a book</b>.</p>",
+        "<h2>Bölüm 2: this / that</h2><p>Yakındaki için <b>this</b>, uzaktaki için <b>that</b>: "
+        "<b>this cup</b>, <b>that house</b>.</p>",
+    };
+    for (int part = 1; part <= 2; ++part) {
+        QSqlQuery q(server.db());
+        q.prepare(QStringLiteral("SELECT 1 FROM contents WHERE content_type = 'h' AND level = 2 AND part = ? "
+                                 "AND main_language_id = 1 AND learning_language_id = 2"));
+        q.addBindValue(part);
+        if (q.exec() && q.next())
+            continue;
+        server.addContent({{QStringLiteral("content_type"), QStringLiteral("h")},
+                           {QStringLiteral("name"), QStringLiteral("hint%1").arg(part)},
+                           {QStringLiteral("content"), QString::fromUtf8(pages[part - 1])},
+                           {QStringLiteral("part"), part},
+                           {QStringLiteral("level"), 2},
+                           {QStringLiteral("main_language_id"), 1},
+                           {QStringLiteral("learning_language_id"), 2}});
+    }
+}

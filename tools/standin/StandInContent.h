@@ -99,3 +99,6 @@ StandInContent* contentRoutesOf(StandInServer& server);
 // web service's contents, pointing at this server's "videos/level1.mp4";
 // added once, its address kept up to date. Call after listen().
 void seedDemoVideo(StandInServer& server);
+// The demo's hint pages of level 2, parts 1 and 2 (Turkish speakers learning
+// English), in the web service's contents; added once.
+void seedDemoHints(StandInServer& server);

@@ -36,6 +36,7 @@ int main(int argc, char** argv)
         return 1;
     }
     seedDemoVideo(server);
+    seedDemoHints(server);
     QTextStream out(stdout);
     out << server.baseUrl() << Qt::endl;
     return app.exec();

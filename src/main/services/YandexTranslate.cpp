@@ -8,6 +8,15 @@
 
 YandexTranslate::YandexTranslate(QObject* parent) : QObject(parent) {}
 
+YandexTranslate::~YandexTranslate()
+{
+    if (!m_reply)
+        return;
+    m_reply->disconnect(this);
+    m_reply->abort();
+    m_reply->deleteLater();
+}
+
 QUrl YandexTranslate::requestUrl(const QString& text, const QString& pair)
 {
     QUrl url(AppSettings::text(AppSettings::TranslateUrl,
@@ -29,7 +38,9 @@ void YandexTranslate::search(const QString& text, const QString& pair)
         return;
     }
     QNetworkReply* reply = NetworkAccess::get(QNetworkRequest(url));
+    m_reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        m_reply = nullptr;
         reply->deleteLater();
         const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
         // A refusal with an error status and a body (wrong key, unknown pair) is

@@ -19,6 +19,8 @@ public:
     static inline const QString EVENT_ERROR = QStringLiteral("error");
 
     explicit YandexTranslate(QObject* parent = nullptr);
+    // A request still under way is aborted: nobody is left to hear it.
+    ~YandexTranslate() override;
 
     // pair: the source and target language codes joined by "-", e.g. "tr-en".
     void search(const QString& text, const QString& pair);
@@ -33,4 +35,5 @@ signals:
 
 private:
     QString m_data;
+    QPointer<QNetworkReply> m_reply;
 };

@@ -4,10 +4,12 @@
 #include "StandInContent.h"
 #include "main/services/YandexTranslate.h"
 #include "platform/AppSettings.h"
+#include "platform/NetworkAccess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -57,6 +59,31 @@ private slots:
     {
         m_stand.reset();
         AppSettings::clearOverrides();
+    }
+
+    // A client deleted while its request is under way takes the request with it.
+    void aDeletedClientAbortsItsRequest()
+    {
+        struct Capture : NetworkAccess::Layer
+        {
+            QPointer<QNetworkReply> last;
+            QNetworkReply* createRequest(QNetworkAccessManager::Operation op, const QNetworkRequest& request,
+                                         QIODevice* body, const Network& network) override
+            {
+                last = network(op, request, body);
+                return last;
+            }
+        } capture;
+        NetworkAccess::setLayer(&capture);
+        m_stand->state->holdTexts = {QStringLiteral("elma")};
+        auto* client = new YandexTranslate;
+        QSignalSpy answered(client, &YandexTranslate::success);
+        client->search(QStringLiteral("elma"), QStringLiteral("tr-en"));
+        QTRY_COMPARE(m_stand->state->heldTranslations(), 1);
+        QVERIFY(capture.last);
+        delete client;
+        QTRY_VERIFY(capture.last.isNull());
+        NetworkAccess::setLayer(nullptr);
     }
 
     void defaults()
