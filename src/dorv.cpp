@@ -84,6 +84,22 @@ bool applyScriptFonts()
     return f.ok();
 }
 
+// Roboto: the first screen's text. The first font added also reads the
+// system's font configuration, so a worker does both while the UI thread
+// loads the window's QML; the window is made once they are in.
+QFuture<bool>& robotoFonts()
+{
+    static QFuture<bool> future;
+    return future;
+}
+
+void startRobotoFonts()
+{
+    if (!robotoFonts().isValid())
+        robotoFonts() = QtConcurrent::run(
+            [] { return !addFont("Roboto-Regular.ttf").isEmpty() && !addFont("Roboto-Bold.ttf").isEmpty(); });
+}
+
 // The first picture the window loads makes Qt Quick list the image formats,
 // which loads every image-format plugin and its libraries. A worker does it
 // while the UI thread builds the first screen; the list is made once per process.
@@ -114,6 +130,8 @@ dorv::~dorv()
         scriptFonts().waitForFinished();
     if (imageFormats().isValid())
         imageFormats().waitForFinished();
+    if (robotoFonts().isValid())
+        robotoFonts().waitForFinished();
     if (m_presenter && AlertPresenter::instance() == m_presenter.get())
         AlertPresenter::setInstance(nullptr);
     emit clearRequested();
@@ -133,8 +151,8 @@ QUrl dorv::screenUrl(const QString& name)
 
 bool dorv::registerStartFonts()
 {
-    static const bool ok = !addFont("Roboto-Regular.ttf").isEmpty() && !addFont("Roboto-Bold.ttf").isEmpty();
-    return ok;
+    startRobotoFonts();
+    return robotoFonts().result();
 }
 
 void dorv::loadScriptFontsLater()
@@ -161,7 +179,7 @@ bool dorv::registerFonts()
 bool dorv::start(QQmlEngine* engine)
 {
     prepareImageFormats();
-    registerStartFonts();
+    startRobotoFonts();
     static const bool wired = [] {
         general::setTextLookup([](const QString& bundle, const QString& key) {
             return ResourceManager::instance()->getString(bundle, key);
@@ -188,6 +206,7 @@ bool dorv::start(QQmlEngine* engine)
         qWarning().noquote() << component.errorString();
         return false;
     }
+    registerStartFonts();
     QObject* root = component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(this)}});
     m_window = qobject_cast<QQuickWindow*>(root);
     if (!m_window) {

@@ -470,6 +470,9 @@ private slots:
         CheckDb db(f.dbFile);
         db.levelRows(f.userId, 2, 180);
         db.exec(QStringLiteral("UPDATE userlevels SET isopen = 0 WHERE levelid >= 30"));
+        // Progress the server gave the level earlier; its words are not made yet.
+        db.exec(QStringLiteral("UPDATE userlevels SET levelpoint = 50, wordstatics = ? WHERE levelid = 34"),
+                {kTwoLevels});
         QVERIFY(f.startApp());
         Timers::setManual(true);
         auto* data = new ViewData;
@@ -501,6 +504,11 @@ private slots:
                  QStringLiteral("34"));
         QCOMPARE(f.server.lastRequest(QStringLiteral("updatelevel"))->value(QStringLiteral("is_open")),
                  QStringLiteral("1"));
+        // The upload keeps the level's progress: no words, so its own points and scores.
+        QCOMPARE(f.server.lastRequest(QStringLiteral("updatelevel"))->value(QStringLiteral("levelpoint")),
+                 QStringLiteral("50"));
+        QCOMPARE(f.server.lastRequest(QStringLiteral("updatelevel"))->value(QStringLiteral("wordstatics")),
+                 kTwoLevels);
         QVERIFY(PopupDialog::openPopups().isEmpty());
 
         Timers::advance(999);
