@@ -2,6 +2,7 @@
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
 #include "platform/FirstFrameProbe.h"
+#include "platform/ItemMap.h"
 #include "platform/SingleInstance.h"
 #include "platform/WebPages.h"
 
@@ -49,5 +50,6 @@ int main(int argc, char** argv)
     });
     if (!application.start())
         return 1;
+    ItemMap::watch(application.window()); // only for the walkthrough, with DORV_ITEM_MAP set
     return app.exec();
 }

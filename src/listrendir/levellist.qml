@@ -10,6 +10,7 @@ Levellist {
     required level
     required property int index
     readonly property bool current: GridView.isCurrentItem
+    objectName: level ? "level_" + level.levelno : ""
 
     width: GridView.view ? GridView.view.cellWidth : 135
     height: GridView.view ? GridView.view.cellHeight : 176

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Dorv
 
 // The store-rating prompt: title, message and three choices.
 Popup {
@@ -39,20 +40,23 @@ Popup {
             text: prompt.message
             wrapMode: Text.WordWrap
         }
-        Button {
+        SkinButton {
             objectName: "btnRateNow"
+            skin: "standartButton"
             width: parent.width
             text: prompt.rateLabel
             onClicked: prompt.choose(0)
         }
-        Button {
+        SkinButton {
             objectName: "btnRateLater"
+            skin: "standartbuttonsari"
             width: parent.width
             text: prompt.laterLabel
             onClicked: prompt.choose(2)
         }
-        Button {
+        SkinButton {
             objectName: "btnRateNever"
+            skin: "standartbuttonsari"
             width: parent.width
             text: prompt.neverLabel
             onClicked: prompt.choose(1)

@@ -67,6 +67,12 @@ void presentInWindow(const RatingPromptOptions& o, std::function<void(RatingProm
     auto* relay = new PromptAnswer;
     relay->answer = std::move(answer);
     QQmlComponent c(engine, QUrl(QStringLiteral("qrc:/Dorv/platform/RatePrompt.qml")));
+    if (!c.isReady()) {
+        // Creating from a component with errors crashes in Qt 6.4.
+        qWarning().noquote() << c.errorString();
+        delete relay;
+        return;
+    }
     QObject* popup = c.createWithInitialProperties({{"parent", QVariant::fromValue(window->contentItem())},
                                                     {"title", o.title},
                                                     {"message", o.message},

@@ -14,6 +14,8 @@ T.Button {
     implicitWidth: Math.max(48, implicitBackgroundWidth)
     implicitHeight: Math.max(48, implicitBackgroundHeight)
     padding: 0
+    // The size the skins draw the label at (SkinLabel).
+    font.pixelSize: 17
     focusPolicy: Qt.StrongFocus
     contentItem: Item {}
     background: SkinLoader {

@@ -140,6 +140,7 @@ private slots:
         browser.ignore = true;
         seed(12, 20);
         QQmlApplicationEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/")); // as the app's engine: the dialog wears the app's skins
         engine.loadData("import QtQuick\nimport QtQuick.Controls\nApplicationWindow { width: 360; height: 640; visible: true;"
                         " color: 'white' }");
         QCOMPARE(engine.rootObjects().size(), 1);

@@ -369,8 +369,12 @@ private slots:
 
         f.app->backPressed();
         QTRY_COMPARE(f.activeName(), QStringLiteral("egzersizler"));
-        QVERIFY(f.sounds.log.join(' ').contains("click.mp3"));
-        QVERIFY(!f.sounds.log.join(' ').contains("finish"));
+        // By file name: the folders above may hold any word (a checkout named "finish").
+        QStringList played;
+        for (const QString& entry : f.sounds.log)
+            played << QUrl(entry.section(' ', 1)).fileName();
+        QVERIFY(played.contains("click.mp3"));
+        QVERIFY(!played.join(' ').contains("finish"));
         DORV_VERIFY_NO_QML_WARNINGS(guard);
     }
 };

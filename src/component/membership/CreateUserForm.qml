@@ -58,24 +58,19 @@ CreateUserFormPage {
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
         }
-        Button {
+        SkinButton {
             objectName: "btnCreateNewUser"
+            skin: "standartButton"
             width: parent.width
-            height: Math.max(48, implicitHeight)
-            font.pixelSize: 16
-            Accessible.role: Accessible.Button
-            Accessible.name: text
+            height: 48
             text: ResourceManager.getString("buttons", "REGISTER")
             onClicked: page.createNewUser(txtEmail.text, txtPassword.text)
         }
-        Button {
+        SkinButton {
             objectName: "gerigit"
+            skin: "standartbuttonsari"
             width: parent.width
-            height: Math.max(48, implicitHeight)
-            font.pixelSize: 16
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            flat: true
+            height: 48
             text: ResourceManager.getString("buttons", "BACK")
             onClicked: page.back()
         }

@@ -20,25 +20,16 @@ SelectMainLangPage {
         width: parent.width
         height: parent.height * 0.16
 
-        Button {
+        SkinButton {
             id: btnback
             objectName: "btnback"
+            skin: "backwhite"
             x: 8
             anchors.verticalCenter: parent.verticalCenter
             width: height
             height: Math.max(48, header.height * 0.45)
-            flat: true
             // A picture-only button: its name comes from the bundles.
-            Accessible.role: Accessible.Button
             Accessible.name: ResourceManager.getString("buttons", "BACK")
-            contentItem: Text {
-                text: "\u2039"
-                color: "white"
-                font.pixelSize: btnback.height * 0.9
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle { color: btnback.pressed ? "#33ffffff" : "transparent"; radius: width / 2 }
             onClicked: page.back()
         }
         Column {

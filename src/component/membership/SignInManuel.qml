@@ -57,13 +57,11 @@ SignInManuelPage {
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
         }
-        Button {
+        SkinButton {
             objectName: "btnSignIn"
+            skin: "standartButton"
             width: parent.width
-            height: Math.max(48, implicitHeight)
-            font.pixelSize: 16
-            Accessible.role: Accessible.Button
-            Accessible.name: text
+            height: 48
             text: ResourceManager.getString("buttons", "SIGN_IN")
             onClicked: page.signIn(txtKimlikNo.text, txtPassword.text)
         }
@@ -85,14 +83,11 @@ SignInManuelPage {
                 onClicked: page.openForget()
             }
         }
-        Button {
+        SkinButton {
             objectName: "gerigit"
+            skin: "standartbuttonsari"
             width: parent.width
-            height: Math.max(48, implicitHeight)
-            font.pixelSize: 16
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            flat: true
+            height: 48
             text: ResourceManager.getString("buttons", "BACK")
             onClicked: page.back()
         }

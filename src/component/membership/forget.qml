@@ -52,24 +52,19 @@ Forget {
             placeholderText: ResourceManager.getString("buttons", "HINT_EMAIL")
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         }
-        Button {
+        SkinButton {
             objectName: "btnCreateNewUser"
+            skin: "standartButton"
             width: parent.width
-            height: Math.max(48, implicitHeight)
-            font.pixelSize: 16
-            Accessible.role: Accessible.Button
-            Accessible.name: text
+            height: 48
             text: ResourceManager.getString("buttons", "SEND")
             onClicked: page.send(txtEmail.text)
         }
-        Button {
+        SkinButton {
             objectName: "gerigit"
+            skin: "standartbuttonsari"
             width: parent.width
-            height: Math.max(48, implicitHeight)
-            font.pixelSize: 16
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            flat: true
+            height: 48
             text: ResourceManager.getString("buttons", "BACK")
             onClicked: page.back()
         }

@@ -13,42 +13,31 @@ LoginMain {
         width: parent.width
         spacing: 12
 
-        Button {
+        SkinButton {
             objectName: "btnSignInWithFacebook"
+            skin: "fbconnectbuttonSkin"
             width: parent.width
-            height: Math.max(48, implicitHeight)
-            font.pixelSize: 16
-            Accessible.role: Accessible.Button
-            Accessible.name: text
+            height: 48
             text: ResourceManager.getString("buttons", "SIGN_IN_WITH_FACEBOOK")
             icon.source: "qrc:/Dorv/component/membership/facebook.svg"
-            icon.color: "transparent"
-            palette.button: "#3b5998"
-            palette.buttonText: "white"
             onClicked: page.signInWithFacebook()
         }
-        Button {
+        SkinButton {
             objectName: "btnSignInWithGoogle"
+            skin: "quicktourSkin"
             width: parent.width
-            height: Math.max(48, implicitHeight)
-            font.pixelSize: 16
-            Accessible.role: Accessible.Button
-            Accessible.name: text
+            height: 48
             text: ResourceManager.getString("buttons", "SIGN_IN_WITH_GOOGLE")
             icon.source: "qrc:/Dorv/component/membership/google.svg"
-            icon.color: "transparent"
             onClicked: page.signInWithGoogle()
         }
-        Button {
+        SkinButton {
             objectName: "btnforgetPassword"
+            skin: "registerButtonskins"
             width: parent.width
-            height: Math.max(48, implicitHeight)
-            font.pixelSize: 16
-            Accessible.role: Accessible.Button
-            Accessible.name: text
+            height: 48
             text: ResourceManager.getString("buttons", "REGISTER_WITH_EMAIL")
             icon.source: "qrc:/Dorv/component/membership/email.svg"
-            icon.color: "transparent"
             onClicked: page.startRegistration()
         }
         Label {
