@@ -2,6 +2,10 @@
 
 #include "ScreenPush.h"
 #include "dorv.h"
+#include "main/veritabani/SqLiteService.h"
+#include "vuk/LevelObj.h"
+
+#include <QDebug>
 
 Screen::Screen(QQuickItem* parent) : QQuickItem(parent) {}
 
@@ -65,4 +69,16 @@ void Screen::waitUntilShown()
             shown();
         }
     });
+}
+
+void Screen::readLevelAndWords(QPointer<LevelObj>& level, QList<vukObject>& words)
+{
+    try {
+        SqLiteService db;
+        if (viewData()->levelobje())
+            level = db.getLevel(*viewData()->levelobje(), this);
+        words = db.getWordsResult(*viewData());
+    } catch (const DbError& e) {
+        qWarning().noquote() << metaObject()->className() << "level not read:" << e.message();
+    }
 }

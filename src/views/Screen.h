@@ -1,6 +1,9 @@
 #pragma once
 
 #include "vuk/ViewData.h"
+#include "vuk/vukObject.h"
+
+#include <QList>
 
 #include <QPointer>
 #include <QQuickItem>
@@ -46,6 +49,9 @@ protected:
     // Pushes the screen named `screen` with this screen's navigation object,
     // once: later calls, and calls after leaving, do nothing.
     bool leaveTo(const QString& screen);
+    // The pushed level read afresh (a child of this screen) and its words;
+    // what cannot be read stays empty, and is logged.
+    void readLevelAndWords(QPointer<LevelObj>& level, QList<vukObject>& words);
 
 private:
     void startOnce();

@@ -102,14 +102,7 @@ void konusma::start()
         MicrophonePermission::instance()->request([](bool) {});
     viewData()->setGame(QStringLiteral("speak"));
     viewData()->setSuccessMesage(alert("COMPLATE_SPEAKING"));
-    try {
-        SqLiteService db;
-        if (viewData()->levelobje())
-            m_level = db.getLevel(*viewData()->levelobje(), this);
-        m_paket = db.getWordsResult(*viewData());
-    } catch (const DbError& e) {
-        qWarning().noquote() << "speaking screen: level not read:" << e.message();
-    }
+    readLevelAndWords(m_level, m_paket);
     m_index = m_level ? std::clamp(m_level->konus(), 0, int(Words)) : 0;
     if (m_index >= Words) {
         m_tamamlandimi = true;

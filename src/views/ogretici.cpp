@@ -92,14 +92,7 @@ void ogretici::start()
     DeviceInfo::instance()->keepAwake(true);
     viewData()->setGame(QStringLiteral("learn"));
     viewData()->setSuccessMesage(alert("LEARN_MESSAGE"));
-    try {
-        SqLiteService db;
-        if (viewData()->levelobje())
-            m_level = db.getLevel(*viewData()->levelobje(), this);
-        m_paket = db.getWordsResult(*viewData());
-    } catch (const DbError& e) {
-        qCWarning(lcTutor) << "level not read:" << e.message();
-    }
+    readLevelAndWords(m_level, m_paket);
     if (!m_level || m_paket.size() < Words) {
         refused();
         return;
