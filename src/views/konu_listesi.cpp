@@ -85,17 +85,12 @@ void konu_listesi::start()
 {
     // The flow starts once the navigator has made this the active screen, so
     // that its dialogs open over it.
-    if (dorv* app = dorv::instance()) {
-        connect(app, &dorv::screenPushed, this, [this](QQuickItem* screen) {
-            if (screen == this)
-                create();
-            else
-                leave();
-        });
-    } else {
-        QMetaObject::invokeMethod(this, &konu_listesi::create, Qt::QueuedConnection);
-    }
+    waitUntilShown();
 }
+
+void konu_listesi::shown() { create(); }
+
+void konu_listesi::pushedOver() { leave(); }
 
 template <class F>
 void konu_listesi::later(int ms, F&& step)

@@ -67,6 +67,8 @@ signals:
 
 private:
     void start() override;
+    void shown() override;
+    void pushedOver() override;
     void create();
     void leave();
     void select(int row);
